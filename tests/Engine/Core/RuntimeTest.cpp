@@ -1,0 +1,190 @@
+#include "Engine/Core/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+
+namespace {
+
+using Engine::Runtime;
+using Engine::SceneObject;
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+std::vector<std::string>* g_log = nullptr;
+
+// Records every hook it receives, prefixed with its name.
+class Probe : public Engine::Component {
+public:
+    explicit Probe(std::string name) : _name(std::move(name)) {}
+
+protected:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void EveryFrame() override { Note("frame"); }
+    void AfterEveryFrame() override { Note("after"); }
+    void EveryFixedStep() override { Note("fixed"); }
+    void OnDestruction() override { Note("destroy"); }
+
+private:
+    void Note(const char* what) { g_log->push_back(_name + ":" + what); }
+    std::string _name;
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetConsoleEnabled(false);
+        g_log = &log;
+    }
+    void TearDown() override {
+        g_log = nullptr;
+        Engine::Log::SetConsoleEnabled(true);
+    }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(RuntimeTest, OneFrameRunsHooksInDocumentedOrder) {
+    Runtime rt;
+    Engine::Time::SetFixedDeltaTime(FRAME);  // exactly one fixed step per frame
+    SceneObject& obj = rt.CreateObject("a");
+    obj.AddComponent<Probe>("a");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:create", "a:enable"}));
+    rt.Step(FRAME);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:first", "a:fixed", "a:frame", "a:after"}));
+    rt.Step(FRAME);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:fixed", "a:frame", "a:after"}));
+    rt.Destroy(obj);
+    rt.Destroy(obj);  // twice is harmless
+    EXPECT_TRUE(Take().empty());  // carried out at the end of the frame
+    rt.Step(FRAME);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:fixed", "a:frame", "a:after", "a:disable", "a:destroy"}));
+}
+
+TEST_F(RuntimeTest, InactiveObjectsGetCreationButNoFrames) {
+    Runtime rt;
+    SceneObject& parent = rt.CreateObject("p");
+    parent.SetActive(false);
+    SceneObject& child = rt.CreateObject("c", &parent.GetTransform());
+    child.AddComponent<Probe>("c");
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    rt.Step(FRAME);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c:create"}));
+    parent.SetActive(true);
+    rt.Step(FRAME);
+    auto got = Take();
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(got[0], "c:enable");
+    EXPECT_EQ(got[1], "c:first");
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c:disable"}));
+}
+
+TEST_F(RuntimeTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
+    Runtime rt;
+    struct Counter : Engine::Component {
+        int fixed = 0;
+        void EveryFixedStep() override { ++fixed; }
+    };
+    auto& c = rt.CreateObject("c").AddComponent<Counter>();
+    for (int i = 0; i < 60; ++i) rt.Step(FRAME);
+    EXPECT_EQ(c.fixed, 50);  // one second of 0.02 s steps
+    Engine::Time::SetTimeScale(0.0f);
+    for (int i = 0; i < 60; ++i) rt.Step(FRAME);
+    EXPECT_EQ(c.fixed, 50);
+    Engine::Time::SetTimeScale(1.0f);
+    Engine::Time::SetFixedDeltaTime(0.0f);
+    for (int i = 0; i < 60; ++i) rt.Step(FRAME);
+    EXPECT_EQ(c.fixed, 50);
+}
+
+Engine::Routine WaitTwice(std::vector<std::string>& out) {
+    out.push_back("start");
+    co_await Engine::WaitSeconds{0.5f};
+    out.push_back("scaled");
+    co_await Engine::WaitSecondsRealtime{0.5f};
+    out.push_back("real");
+}
+
+TEST_F(RuntimeTest, RoutinesWaitOnTheirClockAndEndWithOwner) {
+    Runtime rt;
+    struct Host : Engine::Component {};
+    SceneObject& obj = rt.CreateObject("h");
+    auto& host = obj.AddComponent<Host>();
+    std::vector<std::string> out;
+    host.StartRoutine(WaitTwice(out), "Wait");
+    EXPECT_EQ(out, (std::vector<std::string>{"start"}));
+    Engine::Time::SetTimeScale(0.0f);
+    for (int i = 0; i < 60; ++i) rt.Step(FRAME);
+    EXPECT_EQ(out.size(), 1u);  // scaled wait stands still at time scale 0
+    Engine::Time::SetTimeScale(1.0f);
+    for (int i = 0; i < 31; ++i) rt.Step(FRAME);
+    EXPECT_EQ(out.size(), 2u);
+    Engine::Time::SetTimeScale(0.0f);
+    for (int i = 0; i < 31; ++i) rt.Step(FRAME);
+    EXPECT_EQ(out.back(), "real");
+
+    out.clear();
+    host.StartRoutine(WaitTwice(out), "Wait");
+    obj.SetActive(false);
+    obj.SetActive(true);
+    Engine::Time::SetTimeScale(1.0f);
+    for (int i = 0; i < 120; ++i) rt.Step(FRAME);
+    EXPECT_EQ(out, (std::vector<std::string>{"start"}));  // deactivation stopped it
+    EXPECT_EQ(rt.RoutineCount(), 0);
+
+    host.StartRoutine(WaitTwice(out), "Wait");
+    host.StopRoutine("Wait");
+    rt.Step(FRAME);
+    EXPECT_EQ(rt.RoutineCount(), 0);
+}
+
+TEST_F(RuntimeTest, SceneLoadDestroysOldObjectsAndKeepsPersistentOnes) {
+    Runtime rt;
+    Engine::LogCapture capture;
+    rt.RegisterScene("A", [](Engine::Scene& s) { s.CreateObject("inA").AddComponent<Probe>("a"); });
+    rt.RegisterScene("B", [](Engine::Scene& s) { s.CreateObject("inB").AddComponent<Probe>("b"); });
+    SceneObject& keeper = rt.CreateObject("keeper");
+    keeper.AddComponent<Probe>("k");
+    rt.KeepAcrossLoads(keeper);
+    rt.LoadSceneNow("A");
+    Take();
+    rt.LoadScene("B");
+    rt.Step(FRAME);
+    auto got = Take();
+    auto pos = [&](const std::string& s) { return std::find(got.begin(), got.end(), s) - got.begin(); };
+    EXPECT_LT(pos("a:destroy"), pos("b:create"));
+    EXPECT_EQ(rt.ActiveSceneName(), "B");
+    EXPECT_NE(rt.ActiveScene().Find("inB"), nullptr);
+    EXPECT_TRUE(capture.Contains("[Scene] Loaded B"));
+    EXPECT_NE(std::find(got.begin(), got.end(), "k:frame"), got.end());
+    EXPECT_EQ(std::find(got.begin(), got.end(), "k:destroy"), got.end());
+}
+
+TEST_F(RuntimeTest, InstantiateKeepsTemplateLocalPoseUnderParent) {
+    Runtime rt;
+    SceneObject& parent = rt.CreateObject("parent");
+    parent.GetTransform().SetPosition({10, 0, 5});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    Engine::ObjectTemplate tmpl("thing", [](SceneObject& o) {
+        o.GetTransform().SetLocalPosition({1, 2, 3});
+        o.AddComponent<Probe>("t");
+    });
+    SceneObject& made = rt.Instantiate(tmpl, &parent.GetTransform());
+    const Engine::Vector3 local = made.GetTransform().LocalPosition();
+    EXPECT_NEAR(local.x, 1, 1e-5);
+    EXPECT_NEAR(local.y, 2, 1e-5);
+    EXPECT_NEAR(local.z, 3, 1e-5);
+    EXPECT_EQ(made.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(Take(), (std::vector<std::string>{"t:create", "t:enable"}));
+}
+
+}  // namespace
