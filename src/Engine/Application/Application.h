@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Engine/Application/Backend.h"
+
+namespace Engine {
+
+class Runtime;
+
+struct ApplicationOptions {
+    // Stop after this many frames, or this many seconds of unscaled time (the simulated clock in a
+    // headless run, so a paused game still stops); otherwise run until quit.
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    // A headless run advances the clock by exactly this much per frame.
+    float fixedFrameTime = 1.0f / 60.0f;
+    // Written after the last frame when set.
+    std::string screenshotPath;
+};
+
+// The main loop: poll input, step the runtime, present; until quit or a stop condition.
+class Application {
+public:
+    // Returns the process exit status.
+    static int Run(Runtime& runtime, Backend& backend, const ApplicationOptions& options);
+};
+
+}  // namespace Engine

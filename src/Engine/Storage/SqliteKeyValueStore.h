@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Storage/KeyValueStore.h"
+
+struct sqlite3;
+
+namespace Engine {
+
+// The save file: a SQLite database (WAL journal, synchronous=FULL) holding one table of key/value rows.
+// Every value is cached in memory; Flush writes all pending sets and deletes in one transaction, so a
+// crash loses at most the changes since the last flush and never leaves a half-written save.
+// The destructor does not flush: the application flushes at save points and on quit.
+class SqliteKeyValueStore : public KeyValueStore {
+public:
+    // Never fails and never throws. Creates the directory if needed. A save file that cannot be read
+    // is logged, moved aside under a timestamped name and replaced by a fresh one. If no file can be
+    // used at all the store still works but only in memory (IsPersistent() is false; flushes log errors).
+    static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& file);
+
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    // On failure logs an error and keeps every change pending, so the next Flush retries it.
+    void Flush() override;
+
+    const std::filesystem::path& File() const { return _file; }
+    bool IsPersistent() const { return _db != nullptr; }
+    bool HasUnflushedChanges() const { return _clearPending || !_pending.empty(); }
+
+private:
+    struct DatabaseCloser {
+        void operator()(sqlite3* db) const;
+    };
+    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+    enum class OpenResult { Ok, Unreadable, InUse };
+
+    explicit SqliteKeyValueStore(std::filesystem::path file);
+
+    void Load();
+    OpenResult TryOpen(std::string& reason);
+    bool WritePending(std::string& reason);
+
+    std::filesystem::path _file;
+    Database _db;
+    std::map<std::string, int, std::less<>> _values;
+    // Changes since the last successful flush; nullopt marks a delete.
+    std::map<std::string, std::optional<int>, std::less<>> _pending;
+    // DeleteAll was called since the last flush: the table is cleared before _pending is applied.
+    bool _clearPending = false;
+};
+
+}  // namespace Engine
