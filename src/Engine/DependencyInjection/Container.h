@@ -75,6 +75,17 @@ public:
     void BindInterfacesAndSelfFromInstance(T& instance) {
         AddInstance<T>(instance, true, true);
     }
+    // An instance the caller made (for types that need constructor arguments); the scope owns it.
+    template <class T>
+    void BindInterfacesToOwned(std::shared_ptr<T> instance) {
+        Binding& b = NewBinding<T>(true, false);
+        b.create = [instance](Binding& selfBinding) {
+            selfBinding.instance = instance.get();
+            selfBinding.identity = IdentityOf(instance.get());
+            selfBinding.owned = instance;
+        };
+        b.inject = [](void* obj, const Resolver& r) { Injection::Inject(*static_cast<T*>(obj), r); };
+    }
     // A new component of type T added to `host`.
     template <class T>
     void BindInterfacesAndSelfComponent(SceneObject& host) {

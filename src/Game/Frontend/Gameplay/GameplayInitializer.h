@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Game/Utilities/Initializer.h"
+
+namespace Game {
+
+// The gameplay scene's trigger for the hub's phases.
+class GameplayInitializer : public Engine::Component {
+public:
+    void Construct(Initializer& initializer) { _initializer = &initializer; }
+
+    // Same as the first-frame call; nothing calls it.
+    void Initialize() { _initializer->InitializeGameplay(); }
+    // Starts play: by the game flow when no upgrade phase runs, by the tap-to-play view otherwise.
+    void GameplayStart() { _initializer->StartGameplay(); }
+
+protected:
+    // Runs after every object of the gameplay scope has been constructed and injected.
+    void OnFirstFrame() override { _initializer->InitializeGameplay(); }
+    void OnDestruction() override {
+        if (_initializer) _initializer->Deinitialize();
+    }
+
+private:
+    Initializer* _initializer = nullptr;
+};
+
+}  // namespace Game
