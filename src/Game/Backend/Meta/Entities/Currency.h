@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Events/Event.h"
+
+namespace Game {
+
+// The player's gold. Every change is saved under "CurrencyAmount" and flushed at once.
+class Currency {
+public:
+    static constexpr const char* SAVE_KEY = "CurrencyAmount";
+
+    Currency();
+
+    // Fires with the new amount after every change.
+    Engine::Event<int>& OnChange() { return _onChange; }
+    int Amount() const { return _amount; }
+
+    // Unbounded: a negative value lowers the amount, even below zero.
+    void AddAmount(int value);
+    // The only guarded withdrawal: never takes the amount below zero.
+    bool TryRemoveAmount(int value);
+    void ChangeValue(int amount);
+    bool HasEnoughAmount(int value) const { return value <= _amount; }
+    void Save() const;
+    static int Load();
+
+private:
+    Engine::Event<int> _onChange;
+    int _amount;
+};
+
+}  // namespace Game
