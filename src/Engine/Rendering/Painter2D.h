@@ -2,6 +2,8 @@
 
 // 2D drawing service used by the UI layer. The renderer owns one (GL when windowed,
 // a recording no-op when headless); UI code only ever sees this interface.
+// Calls are made from the renderer's overlay hook (Renderer::OnDrawOverlay), after the 3D pass;
+// textures may be created and updated at any time on the main thread.
 
 namespace Engine {
 
@@ -13,7 +15,7 @@ struct TextureHandle {
 
 struct Vertex2D {
     float x, y;       // pixels, origin lower-left
-    float u, v;
+    float u, v;       // texture coordinates in [0, 1]; v = 0 is pixel row 0 (the top row given to CreateTexture)
     float r, g, b, a;
 };
 
