@@ -1,0 +1,24 @@
+#include "Game/DependencyInjection/GameComposition.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/DependencyInjection/SceneContext.h"
+#include "Game/DependencyInjection/GameSettingsInstaller.h"
+#include "Game/DependencyInjection/ProjectInstaller.h"
+#include "Game/DependencyInjection/UpdateInstaller.h"
+#include "Game/Frontend/Scenes/GameScenes.h"
+
+namespace Game {
+
+void GameComposition::Install(Engine::Runtime& runtime) {
+    Engine::SceneObject& root = runtime.CreateObject("ProjectContext");
+    runtime.KeepAcrossLoads(root);
+    auto& context = root.AddComponent<Engine::ProjectContext>();
+    context.AddInstaller(root.AddComponent<ProjectInstaller>());
+    context.AddInstaller(root.AddComponent<GameSettingsInstaller>());
+    context.AddInstaller(root.AddComponent<UpdateInstaller>(Engine::ObjectTemplate(
+        "UpdateProvider", [](Engine::SceneObject& o) { o.AddComponent<UpdateProvider>(); })));
+    context.Build();
+    GameScenes::Register(runtime);
+}
+
+}  // namespace Game
