@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -20,15 +22,27 @@ constexpr int BUSY_TIMEOUT_MS = 250;
 // The rollback journal is listed too: a stale one must never be replayed into the fresh file.
 constexpr const char* SIBLING_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 
+// Why an operation failed: the SQLite result code and a readable message.
+struct Failure {
+    int code = SQLITE_OK;
+    std::string message;
+};
+
+void Fail(Failure& failure, sqlite3* db) {
+    failure = {sqlite3_errcode(db), sqlite3_errmsg(db)};
+}
+
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : _db(db) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    Statement(sqlite3* db, const char* sql) : _db(db) {
+        _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr);
+    }
     ~Statement() { sqlite3_finalize(_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool Prepared(std::string& reason) const {
-        if (_rc != SQLITE_OK) reason = sqlite3_errmsg(_db);
+    bool Prepared(Failure& failure) const {
+        if (_rc != SQLITE_OK) failure = {_rc, sqlite3_errmsg(_db)};
         return _rc == SQLITE_OK;
     }
     void BindText(int index, std::string_view text) {
@@ -39,16 +53,17 @@ public:
     void BindInt(int index, int value) { sqlite3_bind_int(_stmt, index, value); }
     int Step() { return sqlite3_step(_stmt); }
     // Runs a statement that returns no rows; the bindings are cleared for the next use.
-    bool Run(std::string& reason) {
+    bool Run(Failure& failure) {
         int rc = Step();
-        if (rc != SQLITE_DONE) reason = sqlite3_errmsg(_db);
+        if (rc != SQLITE_DONE) Fail(failure, _db);
         sqlite3_reset(_stmt);
         sqlite3_clear_bindings(_stmt);
         return rc == SQLITE_DONE;
     }
     std::string_view Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
-        return text == nullptr ? std::string_view() : std::string_view(text, sqlite3_column_bytes(_stmt, column));
+        return text == nullptr ? std::string_view()
+                               : std::string_view(text, sqlite3_column_bytes(_stmt, column));
     }
     sqlite3_stmt* Get() const { return _stmt; }
 
@@ -58,46 +73,50 @@ private:
     int _rc;
 };
 
-bool Exec(sqlite3* db, const char* sql, std::string& reason) {
+bool Exec(sqlite3* db, const char* sql, Failure& failure) {
     char* error = nullptr;
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) reason = error != nullptr ? error : sqlite3_errstr(rc);
+    if (rc != SQLITE_OK) failure = {rc, error != nullptr ? error : sqlite3_errstr(rc)};
     sqlite3_free(error);
     return rc == SQLITE_OK;
 }
 
 // Runs a query expected to yield one row and returns its first column as text.
-std::optional<std::string> QueryText(sqlite3* db, const char* sql, std::string& reason) {
+std::optional<std::string> QueryText(sqlite3* db, const char* sql, Failure& failure) {
     Statement statement(db, sql);
-    if (!statement.Prepared(reason)) return std::nullopt;
+    if (!statement.Prepared(failure)) return std::nullopt;
     int rc = statement.Step();
-    if (rc != SQLITE_ROW) {
-        reason = rc == SQLITE_DONE ? std::string(sql) + " returned nothing" : sqlite3_errmsg(db);
-        return std::nullopt;
+    if (rc == SQLITE_ROW) return std::string(statement.Text(0));
+    if (rc == SQLITE_DONE) {
+        failure = {SQLITE_ERROR, std::string(sql) + " returned nothing"};
+    } else {
+        Fail(failure, db);
     }
-    return std::string(statement.Text(0));
+    return std::nullopt;
 }
 
-bool QuickCheck(sqlite3* db, std::string& reason) {
-    auto result = QueryText(db, "PRAGMA quick_check(1)", reason);
+bool QuickCheck(sqlite3* db, Failure& failure) {
+    auto result = QueryText(db, "PRAGMA quick_check(1)", failure);
     if (!result) return false;
-    if (*result != "ok") reason = "integrity check failed: " + *result;
+    // The report spans lines ("*** in database main ***\nPage 2: ..."); keep the log entry on one.
+    std::replace(result->begin(), result->end(), '\n', ' ');
+    if (*result != "ok") failure = {SQLITE_CORRUPT, "integrity check failed: " + *result};
     return *result == "ok";
 }
 
-bool CreateSchema(sqlite3* db, std::string& reason) {
+bool CreateSchema(sqlite3* db, Failure& failure) {
     // WITHOUT ROWID: the key is the whole row identity, so store the table as a single b-tree.
-    return Exec(db,
-                "BEGIN IMMEDIATE;"
-                "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
-                "PRAGMA user_version = 1;"
-                "COMMIT;",
-                reason);
+    std::string sql =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+        "PRAGMA user_version = " +
+        std::to_string(SCHEMA_VERSION) + ";COMMIT;";
+    return Exec(db, sql.c_str(), failure);
 }
 
-bool HasExpectedColumns(sqlite3* db, std::string& reason) {
+bool HasExpectedColumns(sqlite3* db, Failure& failure) {
     Statement columns(db, "SELECT name, type, pk FROM pragma_table_info('kv') ORDER BY cid");
-    if (!columns.Prepared(reason)) return false;
+    if (!columns.Prepared(failure)) return false;
     std::string found;
     while (columns.Step() == SQLITE_ROW) {
         if (!found.empty()) found += ", ";
@@ -105,37 +124,76 @@ bool HasExpectedColumns(sqlite3* db, std::string& reason) {
         if (sqlite3_column_int(columns.Get(), 2) != 0) found += " key";
     }
     if (found == "key TEXT key, value INTEGER") return true;
-    reason = "unexpected table layout (" + (found.empty() ? std::string("no kv table") : found) + ")";
+    failure = {SQLITE_ERROR,
+               "unexpected table layout (" + (found.empty() ? std::string("no kv table") : found) + ")"};
     return false;
 }
 
-// A brand-new (empty) database gets the schema; anything else must already have it.
-bool PrepareSchema(sqlite3* db, std::string& reason) {
-    auto objects = QueryText(db, "SELECT count(*) FROM sqlite_master", reason);
-    auto version = QueryText(db, "PRAGMA user_version", reason);
+// An empty database is a new save (the schema is created later); anything else must be ours.
+bool InspectSchema(sqlite3* db, bool& isNew, Failure& failure) {
+    auto objects = QueryText(db, "SELECT count(*) FROM sqlite_master", failure);
+    auto version = QueryText(db, "PRAGMA user_version", failure);
     if (!objects || !version) return false;
-    if (*objects == "0" && *version == "0") return CreateSchema(db, reason);
-    if (*version != std::to_string(SCHEMA_VERSION)) {
-        reason = "unsupported schema version " + *version;
-        return false;
-    }
-    return HasExpectedColumns(db, reason);
+    isNew = *objects == "0" && *version == "0";
+    if (isNew) return true;
+    if (!HasExpectedColumns(db, failure)) return false;
+    if (*version == std::to_string(SCHEMA_VERSION)) return true;
+    failure = {SQLITE_ERROR, "unsupported schema version " + *version};
+    return false;
 }
 
-bool LoadRows(sqlite3* db, std::map<std::string, int, std::less<>>& values, std::string& reason) {
+bool UseWal(sqlite3* db, const fs::path& file, Failure& failure) {
+    auto mode = QueryText(db, "PRAGMA journal_mode = WAL", failure);
+    // Some file systems cannot share memory for WAL; the save still works, only less efficiently.
+    if (mode && *mode != "wal") Log::Warning("[Storage] {} stays in {} journal mode", file.string(), *mode);
+    return mode.has_value();
+}
+
+bool LoadRows(sqlite3* db, std::map<std::string, int, std::less<>>& values, Failure& failure) {
     Statement rows(db, "SELECT key, value FROM kv");
-    if (!rows.Prepared(reason)) return false;
+    if (!rows.Prepared(failure)) return false;
     int rc;
     while ((rc = rows.Step()) == SQLITE_ROW) {
         sqlite3_int64 value = sqlite3_column_int64(rows.Get(), 1);
         if (sqlite3_column_type(rows.Get(), 1) != SQLITE_INTEGER || value < INT_MIN || value > INT_MAX) {
-            reason = "key '" + std::string(rows.Text(0)) + "' holds a value that is not an int";
+            failure = {SQLITE_MISMATCH,
+                       "key '" + std::string(rows.Text(0)) + "' holds a value that is not an int"};
             return false;
         }
         values.insert_or_assign(std::string(rows.Text(0)), static_cast<int>(value));
     }
-    if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db);
+    if (rc != SQLITE_DONE) Fail(failure, db);
     return rc == SQLITE_DONE;
+}
+
+// All changes go in one transaction: the file gets every one of them or none.
+bool WriteChanges(sqlite3* db, bool clearFirst,
+                  const std::map<std::string, std::optional<int>, std::less<>>& changes, Failure& failure) {
+    if (!Exec(db, "BEGIN IMMEDIATE", failure)) return false;
+    if (clearFirst && !Exec(db, "DELETE FROM kv", failure)) return false;
+    Statement upsert(db,
+                     "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    Statement erase(db, "DELETE FROM kv WHERE key = ?1");
+    if (!upsert.Prepared(failure) || !erase.Prepared(failure)) return false;
+    for (const auto& [key, value] : changes) {
+        Statement& statement = value ? upsert : erase;
+        statement.BindText(1, key);
+        if (value) statement.BindInt(2, *value);
+        if (!statement.Run(failure)) return false;
+    }
+    return Exec(db, "COMMIT", failure);
+}
+
+// SQLite rewrites or deletes the journal siblings of a file it cannot read, so a file that is plainly
+// not a database is rejected before SQLite touches it, leaving everything to be moved aside as found.
+bool HasForeignHeader(const fs::path& file) {
+    static constexpr std::string_view MAGIC("SQLite format 3\0", 16);
+    char header[16];
+    std::ifstream in(file, std::ios::binary);
+    in.read(header, sizeof header);
+    auto count = static_cast<size_t>(in.gcount());
+    return count > 0 && std::string_view(header, count) != MAGIC;
 }
 
 std::string Timestamp() {
@@ -172,7 +230,9 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& ec) {
 
 }  // namespace
 
-void SqliteKeyValueStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqliteKeyValueStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file) {
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(file));
@@ -202,22 +262,31 @@ void SqliteKeyValueStore::Load() {
     OpenResult result = TryOpen(reason);
     if (result == OpenResult::Ok) return;
     if (result == OpenResult::InUse || !existed) {
-        Log::Error("[Storage] Cannot open save file {} ({}); progress will not be saved", _file.string(), reason);
+        Log::Error("[Storage] Cannot open save file {} ({}); progress will not be saved", _file.string(),
+                   reason);
         return;
     }
     auto aside = MoveAside(_file, ec);
     if (!aside) {
-        Log::Error("[Storage] Save file {} is unreadable ({}) and cannot be moved aside ({}); progress will not be saved",
-                   _file.string(), reason, ec.message());
+        Log::Error(
+            "[Storage] Save file {} is unreadable ({}) and cannot be moved aside ({}); progress will not be "
+            "saved",
+            _file.string(), reason, ec.message());
         return;
     }
-    Log::Error("[Storage] Save file {} is unreadable ({}); moved aside to {}", _file.string(), reason, aside->string());
+    Log::Error("[Storage] Save file {} is unreadable ({}); moved aside to {}", _file.string(), reason,
+               aside->string());
     if (TryOpen(reason) != OpenResult::Ok) {
-        Log::Error("[Storage] Cannot create save file {} ({}); progress will not be saved", _file.string(), reason);
+        Log::Error("[Storage] Cannot create save file {} ({}); progress will not be saved", _file.string(),
+                   reason);
     }
 }
 
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(std::string& reason) {
+    if (HasForeignHeader(_file)) {
+        reason = "file is not a database";
+        return OpenResult::Unreadable;
+    }
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);  // closed on every failure path below
@@ -226,18 +295,17 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(std::string& reason
         return OpenResult::Unreadable;
     }
     sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
+    Failure failure;
     std::map<std::string, int, std::less<>> values;
-    bool ok = QuickCheck(raw, reason);
-    if (ok) {
-        auto mode = QueryText(raw, "PRAGMA journal_mode = WAL", reason);
-        ok = mode.has_value();
-        if (ok && *mode != "wal") Log::Warning("[Storage] {} stays in {} journal mode", _file.string(), *mode);
-    }
-    ok = ok && Exec(raw, "PRAGMA synchronous = FULL", reason) && PrepareSchema(raw, reason) &&
-         LoadRows(raw, values, reason);
+    bool isNew = false;
+    // The read-only checks come first, so a file that fails them is moved aside exactly as found.
+    bool ok = QuickCheck(raw, failure) && InspectSchema(raw, isNew, failure) &&
+              (isNew || LoadRows(raw, values, failure)) && UseWal(raw, _file, failure) &&
+              Exec(raw, "PRAGMA synchronous = FULL", failure) && (!isNew || CreateSchema(raw, failure));
     if (!ok) {
+        reason = failure.message;
         // Another process holding a lock is no reason to discard the save.
-        int code = sqlite3_errcode(raw);
+        int code = failure.code & 0xff;
         return code == SQLITE_BUSY || code == SQLITE_LOCKED ? OpenResult::InUse : OpenResult::Unreadable;
     }
     _db = std::move(db);
@@ -255,12 +323,13 @@ void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
     _pending.insert_or_assign(std::string(key), value);
 }
 
-bool SqliteKeyValueStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool SqliteKeyValueStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
     if (it != _values.end()) _values.erase(it);
-    // Recorded even for keys not in the cache: cheap, and correct if the cache and file ever disagree.
     _pending.insert_or_assign(std::string(key), std::nullopt);
 }
 
@@ -273,36 +342,20 @@ void SqliteKeyValueStore::DeleteAll() {
 void SqliteKeyValueStore::Flush() {
     if (!HasUnflushedChanges()) return;
     if (!_db) {
-        Log::Error("[Storage] Cannot save to {}: no save file is open; changes stay in memory only", _file.string());
+        Log::Error("[Storage] Cannot save to {}: no save file is open; changes stay in memory only",
+                   _file.string());
         return;
     }
-    std::string reason;
-    if (WritePending(reason)) {
+    Failure failure;
+    if (WriteChanges(_db.get(), _clearPending, _pending, failure)) {
         _pending.clear();
         _clearPending = false;
         return;
     }
-    std::string ignored;
+    Failure ignored;
     if (sqlite3_get_autocommit(_db.get()) == 0) Exec(_db.get(), "ROLLBACK", ignored);
-    Log::Error("[Storage] Cannot save to {} ({}); changes are kept and retried on the next flush", _file.string(),
-               reason);
-}
-
-// All pending changes go in one transaction: either the file gets every one of them or none.
-bool SqliteKeyValueStore::WritePending(std::string& reason) {
-    sqlite3* db = _db.get();
-    if (!Exec(db, "BEGIN IMMEDIATE", reason)) return false;
-    if (_clearPending && !Exec(db, "DELETE FROM kv", reason)) return false;
-    Statement upsert(db, "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-    Statement erase(db, "DELETE FROM kv WHERE key = ?1");
-    if (!upsert.Prepared(reason) || !erase.Prepared(reason)) return false;
-    for (const auto& [key, value] : _pending) {
-        Statement& statement = value ? upsert : erase;
-        statement.BindText(1, key);
-        if (value) statement.BindInt(2, *value);
-        if (!statement.Run(reason)) return false;
-    }
-    return Exec(db, "COMMIT", reason);
+    Log::Error("[Storage] Cannot save to {} ({}); changes are kept and retried on the next flush",
+               _file.string(), failure.message);
 }
 
 }  // namespace Engine

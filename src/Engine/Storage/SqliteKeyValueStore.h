@@ -51,7 +51,6 @@ private:
 
     void Load();
     OpenResult TryOpen(std::string& reason);
-    bool WritePending(std::string& reason);
 
     std::filesystem::path _file;
     Database _db;
