@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "App/CommandLine.h"
+#include "Engine/Storage/SqliteKeyValueStore.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the game executable with the given arguments, capturing stdout and stderr together.
+RunResult RunGame(const std::string& args) {
+    RunResult r;
+    const std::string command = std::string(LB_GAME_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::filesystem::path FreshDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("lanebreaker-e2e-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(EndToEnd, FirstLaunchPlaysThenLaterLaunchesOpenTheMenu) {
+    const auto dir = FreshDir("routing");
+    const std::string args = "--headless --seconds 2 --save-dir " + dir.string();
+
+    const RunResult first = RunGame(args);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("[Scene] Loaded Startup"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("[Scene] Loaded Gameplay"), std::string::npos) << first.output;
+    EXPECT_EQ(first.output.find("[Scene] Loaded MainMenu"), std::string::npos) << first.output;
+
+    const RunResult second = RunGame(args);
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("[Scene] Loaded MainMenu"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("[Scene] Loaded Gameplay"), std::string::npos) << second.output;
+
+    auto store = Engine::SqliteKeyValueStore::Open(dir / "save.db");
+    EXPECT_EQ(store->GetInt("FirstTry", 0), 1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(EndToEnd, BadCommandLinesExitWithStatusTwo) {
+    for (const char* args : {"--bogus", "--frames", "--frames -3", "--seconds soon", "--scene Nowhere --headless"}) {
+        const RunResult r = RunGame(std::string(args) + " --save-dir " + FreshDir("bad").string());
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
+    }
+}
+
+TEST(CommandLine, ParsesEveryOption) {
+    const App::ParseResult r = App::ParseCommandLine({"--headless", "--frames", "120", "--seconds", "2.5", "--seed",
+                                                      "7", "--save-dir", "/tmp/x", "--scene", "Sandbox",
+                                                      "--data-dir", "d", "--screenshot", "s.png", "--check-data"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 120);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_EQ(r.options.saveDir, "/tmp/x");
+    EXPECT_EQ(r.options.scene, "Sandbox");
+    EXPECT_EQ(r.options.dataDir, "d");
+    EXPECT_EQ(r.options.screenshot, "s.png");
+    EXPECT_TRUE(r.options.checkData);
+}
+
+}  // namespace

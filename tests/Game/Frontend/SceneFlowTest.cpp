@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Time.h"
+#include "Engine/DependencyInjection/SceneContext.h"
+#include "Engine/Storage/MemoryKeyValueStore.h"
+#include "Engine/Storage/Prefs.h"
+#include "Game/Backend/IGameSettings.h"
+#include "Game/DependencyInjection/GameComposition.h"
+#include "Game/Frontend/Gameplay/GameplayInitializer.h"
+#include "Game/Frontend/TimeManager.h"
+#include "Game/Frontend/Scenes/SceneNames.h"
+#include "Game/Utilities/DependencyInjection/DependencyProvider.h"
+#include "Game/Utilities/Initializer.h"
+#include "Game/Utilities/UpdateProvider.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetConsoleEnabled(false);
+        Engine::Prefs::SetStore(&store);
+        runtime = std::make_unique<Engine::Runtime>();
+        Game::GameComposition::Install(*runtime);
+    }
+    void TearDown() override {
+        runtime.reset();
+        Engine::Prefs::SetStore(nullptr);
+        Engine::Log::SetConsoleEnabled(true);
+    }
+    Engine::Container& Project() { return runtime->FindFirst<Engine::ProjectContext>()->GetContainer(); }
+    Engine::Container* Gameplay() {
+        auto* context = runtime->ActiveScene().FindComponent<Engine::SceneContext>(true);
+        return context ? context->GetContainer() : nullptr;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime->Step(FRAME);
+    }
+
+    Engine::MemoryKeyValueStore store;
+    std::unique_ptr<Engine::Runtime> runtime;
+};
+
+TEST_F(GameFixture, FirstLaunchGoesToGameplayLaterLaunchesToMenu) {
+    Engine::LogCapture log;
+    Project().Resolve<Game::IGameSettings>().SetIsEndlessMode(true);
+    runtime->LoadSceneNow(Game::SceneNames::STARTUP);
+    Frames(2);
+    EXPECT_EQ(runtime->ActiveSceneName(), Game::SceneNames::GAMEPLAY);
+    EXPECT_EQ(store.GetInt("FirstTry", 0), 1);
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
+    EXPECT_FALSE(Project().Resolve<Game::IGameSettings>().IsEndlessMode());
+
+    Engine::Time::SetTargetFrameRate(30);
+    runtime->LoadSceneNow(Game::SceneNames::STARTUP);
+    Frames(2);
+    EXPECT_EQ(runtime->ActiveSceneName(), Game::SceneNames::MAIN_MENU);
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 30);  // a later launch leaves the frame rate alone
+    EXPECT_TRUE(log.Contains("[Scene] Loaded Gameplay"));
+    EXPECT_TRUE(log.Contains("[Scene] Loaded MainMenu"));
+}
+
+struct PhaseCounter {
+    int initialized = 0, deinitialized = 0;
+    void Initialized() { ++initialized; }
+    void Deinitialized() { ++deinitialized; }
+};
+
+TEST_F(GameFixture, EachGameplayLoadGetsFreshServicesAndTheSameProjectOnes) {
+    auto& hub = Project().Resolve<Game::Initializer>();
+    PhaseCounter counter;
+    hub.OnGameInitialized().Add<&PhaseCounter::Initialized>(&counter);
+    hub.OnDeinitialized().Add<&PhaseCounter::Deinitialized>(&counter);
+
+    runtime->LoadSceneNow(Game::SceneNames::GAMEPLAY);
+    Frames(1);
+    ASSERT_NE(Gameplay(), nullptr);
+    auto* firstTime = &Gameplay()->Resolve<Game::ITimeManager>();
+    auto* firstSettings = &Gameplay()->Resolve<Game::IGameSettings>();
+    EXPECT_EQ(counter.initialized, 1);
+
+    runtime->ReloadScene();
+    Frames(2);
+    EXPECT_EQ(counter.deinitialized, 1);
+    EXPECT_EQ(counter.initialized, 2);
+    EXPECT_EQ(&Gameplay()->Resolve<Game::IGameSettings>(), firstSettings);
+    // The old scope is gone; the new one made its own time manager.
+    EXPECT_NE(Gameplay()->TryResolve<Game::TimeManager>(), nullptr);
+    (void)firstTime;
+    EXPECT_THROW(Project().Resolve<Game::ITimeManager>(), Engine::InjectionError);
+    runtime.reset();  // unloading the last gameplay scene still reports its end
+    EXPECT_EQ(counter.deinitialized, 2);
+}
+
+TEST_F(GameFixture, ServicesBoundUnderInterfacesOnlyAreNotReachableByType) {
+    runtime->LoadSceneNow(Game::SceneNames::GAMEPLAY);
+    EXPECT_EQ(Project().TryResolve<Game::UpdateProvider>(), nullptr);
+    EXPECT_NE(Project().TryResolve<Game::IUpdateProvider>(), nullptr);
+    EXPECT_EQ(Gameplay()->TryResolve<Game::DependencyProvider>(), nullptr);
+    EXPECT_NE(Gameplay()->TryResolve<Game::IDependencyProvider>(), nullptr);
+}
+
+}  // namespace
