@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Application/Backend.h"
+#include "Engine/Input/SdlInputTranslator.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+class GlRenderDevice;
+class RenderDevice;
+
+struct SdlBackendOptions {
+    std::string title = "Lanebreaker";
+    int width = 540;  // window size in points; portrait like a phone
+    int height = 960;
+    bool vsync = true;
+};
+
+// A resizable, high-DPI aware SDL window with an OpenGL 3.3 core context. It keeps Screen at the
+// drawable size, feeds SDL input to the runtime's Input system, quits on Escape or on closing the
+// window, and shows what the renderer drew into its GL device.
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(SdlBackendOptions options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // False, with a log line saying why, when there is no display or no suitable GL.
+    bool Initialize(Runtime& runtime) override;
+    void PollEvents(Runtime& runtime) override;
+    void Present(Runtime& runtime) override;
+    bool IsHeadless() const override { return false; }
+    bool SaveScreenshot(const std::string& path) override;
+    void Shutdown() override;
+
+    // The device the renderer draws through; null before Initialize succeeds.
+    RenderDevice* Device();
+
+private:
+    void UpdateMetrics();
+
+    SdlBackendOptions _options;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;  // SDL_GLContext
+    std::unique_ptr<GlRenderDevice> _device;
+    SdlInputTranslator _translator;
+    int _drawableWidth = 0, _drawableHeight = 0;
+    bool _videoInitialised = false;
+};
+
+}  // namespace Engine

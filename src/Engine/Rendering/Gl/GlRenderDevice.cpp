@@ -1,0 +1,286 @@
+#include "Engine/Rendering/Gl/GlRenderDevice.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Gl/GlShaders.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+
+namespace Engine {
+
+static_assert(sizeof(ParticleInstance) == 8 * sizeof(float), "particles are uploaded as is");
+static_assert(sizeof(ColorVertex) == 7 * sizeof(float), "colour vertices are uploaded as is");
+static_assert(sizeof(MeshVertex) == 6 * sizeof(float), "mesh vertices are uploaded as is");
+static_assert(sizeof(Matrix4) == 16 * sizeof(float), "instance matrices are uploaded as is");
+
+namespace {
+void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+}  // namespace
+
+std::unique_ptr<GlRenderDevice> GlRenderDevice::Create() {
+    std::unique_ptr<GlRenderDevice> device(new GlRenderDevice());
+    if (!device->Initialize()) return nullptr;
+    return device;
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    for (auto& [id, m] : _meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    }
+    const GLuint buffers[] = {_instanceBuffer, _particleCorners, _particleInstances, _colorBuffer};
+    glDeleteBuffers(4, buffers);
+    const GLuint arrays[] = {_particleVao, _colorVao};
+    glDeleteVertexArrays(2, arrays);
+    if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
+    const GLuint targets[] = {_colorTarget, _depthTarget};
+    glDeleteRenderbuffers(2, targets);
+}
+
+bool GlRenderDevice::Initialize() {
+    if (!_meshProgram.Build("mesh", GlShaders::MESH_VERTEX, GlShaders::MESH_FRAGMENT) ||
+        !_particleProgram.Build("particle", GlShaders::PARTICLE_VERTEX, GlShaders::PARTICLE_FRAGMENT) ||
+        !_colorProgram.Build("colour", GlShaders::COLOR_VERTEX, GlShaders::COLOR_FRAGMENT) || !_painter.Initialize())
+        return false;
+    _uColor = _meshProgram.Uniform("uColor");
+    _uEmission = _meshProgram.Uniform("uEmission");
+    _uUnlit = _meshProgram.Uniform("uUnlit");
+
+    glGenBuffers(1, &_instanceBuffer);
+
+    // Particles: one quad of corners, drawn once per particle.
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    glGenVertexArrays(1, &_particleVao);
+    glBindVertexArray(_particleVao);
+    glGenBuffers(1, &_particleCorners);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+    glGenBuffers(1, &_particleInstances);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleInstances);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(0));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), Offset(offsetof(ParticleInstance, color)));
+    glVertexAttribDivisor(2, 1);
+
+    glGenVertexArrays(1, &_colorVao);
+    glBindVertexArray(_colorVao);
+    glGenBuffers(1, &_colorBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), Offset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), Offset(offsetof(ColorVertex, color)));
+    glBindVertexArray(0);
+
+    if (GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Log::Error("[Render] GL error 0x{:x} while setting up the renderer", error);
+        return false;
+    }
+    return true;
+}
+
+void GlRenderDevice::EnsureTarget(int width, int height) {
+    if (_framebuffer && width == _targetWidth && height == _targetHeight) return;
+    if (!_framebuffer) {
+        glGenFramebuffers(1, &_framebuffer);
+        glGenRenderbuffers(1, &_colorTarget);
+        glGenRenderbuffers(1, &_depthTarget);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, _colorTarget);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthTarget);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorTarget);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthTarget);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("[Render] Off-screen target {}x{} is incomplete", width, height);
+    _targetWidth = width;
+    _targetHeight = height;
+    _hasFrame = false;
+}
+
+const GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
+    auto [it, added] = _meshes.try_emplace(mesh.Id());
+    GpuMesh& m = it->second;
+    if (!added) return m;
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
+                 mesh.Vertices().data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+                 mesh.Indices().data(), GL_STATIC_DRAW);
+    m.indexCount = static_cast<GLsizei>(mesh.Indices().size());
+    // The per-instance matrix: four columns read from the shared instance buffer.
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(2 + c);
+        glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4), Offset(c * sizeof(Vector4)));
+        glVertexAttribDivisor(2 + c, 1);
+    }
+    glBindVertexArray(0);
+    return m;
+}
+
+void GlRenderDevice::SetFrameUniforms(const GlProgram& program) {
+    const Matrix4 viewProjection = _frame.projection * _frame.view;
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+}
+
+void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
+    _frame = frame;
+    EnsureTarget(frame.width, frame.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, frame.width, frame.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Meshes wind counter-clockwise in the left-handed world; the view's z flip makes that clockwise.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    _meshProgram.Use();
+    SetFrameUniforms(_meshProgram);
+    glUniform3fv(_meshProgram.Uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));
+    glUniform3f(_meshProgram.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
+    glUniform3f(_meshProgram.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
+    glUniform3fv(_meshProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+    glUniform3f(_meshProgram.Uniform("uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+    glUniform2f(_meshProgram.Uniform("uFog"), frame.fogStart, frame.fogEnd);
+    glUniform3f(_meshProgram.Uniform("uHeightShade"), frame.heightShadeLow, frame.heightShadeHigh,
+                frame.heightShadeStrength);
+}
+
+void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
+    if (!batch.mesh || !batch.material || batch.count <= 0 || batch.mesh->Indices().empty()) return;
+    const GpuMesh& m = Upload(*batch.mesh);
+    const Material& material = *batch.material;
+    const bool transparent = material.IsTransparent();
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    _meshProgram.Use();
+    const Color& c = material.GetColor();
+    const Color& e = material.GetEmission();
+    glUniform4f(_uColor, c.r, c.g, c.b, c.a);
+    glUniform3f(_uEmission, e.r, e.g, e.b);
+    glUniform1i(_uUnlit, material.Unlit() ? 1 : 0);
+
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count) * static_cast<GLsizeiptr>(sizeof(Matrix4)),
+                 batch.matrices, GL_STREAM_DRAW);
+    glBindVertexArray(m.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    glBindVertexArray(0);
+}
+
+void GlRenderDevice::DrawParticles(const ParticleInstance* particles, int count) {
+    if (count <= 0) return;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    _particleProgram.Use();
+    SetFrameUniforms(_particleProgram);
+    glUniform3fv(_particleProgram.Uniform("uCameraRight"), 1, glm::value_ptr(_frame.cameraRight));
+    glUniform3fv(_particleProgram.Uniform("uCameraUp"), 1, glm::value_ptr(_frame.cameraUp));
+    glBindBuffer(GL_ARRAY_BUFFER, _particleInstances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(ParticleInstance)),
+                 particles, GL_STREAM_DRAW);
+    glBindVertexArray(_particleVao);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+}
+
+void GlRenderDevice::DrawColorTriangles(const ColorVertex* vertices, int count) {
+    if (count <= 0) return;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    _colorProgram.Use();
+    SetFrameUniforms(_colorProgram);
+    glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(ColorVertex)),
+                 vertices, GL_STREAM_DRAW);
+    glBindVertexArray(_colorVao);
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+}
+
+void GlRenderDevice::BeginOverlay() {
+    glDepthMask(GL_TRUE);
+    _painter.Begin(_frame.width, _frame.height);
+}
+
+void GlRenderDevice::EndFrame() {
+    _painter.End();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _hasFrame = true;
+}
+
+void GlRenderDevice::PresentTo(int drawableWidth, int drawableHeight) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    if (!_hasFrame) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    const bool sameSize = drawableWidth == _targetWidth && drawableHeight == _targetHeight;
+    glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+bool GlRenderDevice::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+    if (!_hasFrame) return false;
+    width = _targetWidth;
+    height = _targetHeight;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<unsigned char> bottomUp(row * static_cast<std::size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL's rows start at the bottom; image files start at the top.
+    rgba.resize(bottomUp.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<std::size_t>(y) * row],
+                    &bottomUp[static_cast<std::size_t>(height - 1 - y) * row], row);
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace Engine

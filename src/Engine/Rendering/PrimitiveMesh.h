@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Rendering/Mesh.h"
+
+namespace Engine {
+
+// Built-in shapes, centred on the local origin:
+//   Cube      1 x 1 x 1
+//   Sphere    diameter 1
+//   Cylinder  diameter 1, height 2 along y
+//   Capsule   diameter 1, height 2 along y (hemispherical ends)
+//   Plane     1 x 1 in x-z, facing up (+y)
+//   Quad      1 x 1 in x-y, facing the default camera (-z)
+enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
+
+// One shared instance per shape, built on first use.
+const std::shared_ptr<const Mesh>& GetPrimitiveMesh(PrimitiveType type);
+const char* PrimitiveName(PrimitiveType type);
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/DirectionalLight.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/Rendering/RenderRegistry.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Rendering/TrailRenderer.h"
+
+namespace Engine {
+
+namespace {
+
+// The six planes of the view volume, each (normal, distance) with the normal pointing inside.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
+    const Matrix4 t = glm::transpose(m);
+    std::array<Vector4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (Vector4& p : planes) p /= glm::length(Vector3(p));
+    return planes;
+}
+
+bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& centre, float radius) {
+    for (const Vector4& p : planes)
+        if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
+float MaxScale(const Matrix4& m) {
+    return std::sqrt(std::max({glm::length2(Vector3(m[0])), glm::length2(Vector3(m[1])), glm::length2(Vector3(m[2]))}));
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderDevice* device) : _device(device) {}
+
+Painter2D& Renderer::Painter() { return _device ? _device->Painter() : _headlessPainter; }
+
+FrameInfo Renderer::MakeFrameInfo(const Camera* camera) const {
+    FrameInfo f;
+    f.width = Screen::Width();
+    f.height = Screen::Height();
+    f.background = _settings.background;
+    if (camera) {
+        f.hasCamera = true;
+        f.view = camera->ViewMatrix();
+        f.projection = camera->ProjectionMatrix();
+        const Transform& t = camera->GetTransform();
+        f.cameraPosition = t.Position();
+        f.cameraRight = t.Right();
+        f.cameraUp = t.Up();
+        f.background = camera->BackgroundColor();
+    }
+    if (const DirectionalLight* light = DirectionalLight::Main()) {
+        f.lightDirection = glm::normalize(light->Direction());
+        const Color& c = light->GetColor();
+        const float k = light->Intensity();
+        f.lightColor = {c.r * k, c.g * k, c.b * k, 1.0f};
+    } else {
+        f.lightDirection = glm::normalize(_settings.lightDirection);
+        const Color& c = _settings.lightColor;
+        const float k = _settings.lightIntensity;
+        f.lightColor = {c.r * k, c.g * k, c.b * k, 1.0f};
+    }
+    f.ambient = _settings.ambient;
+    f.fogColor = _settings.fogColor;
+    f.fogStart = _settings.fogStart;
+    f.fogEnd = _settings.fogEnd;
+    f.heightShadeLow = _settings.heightShadeLow;
+    f.heightShadeHigh = _settings.heightShadeHigh;
+    f.heightShadeStrength = _settings.heightShadeStrength;
+    return f;
+}
+
+void Renderer::CollectBatches(const Matrix4& viewProjection) {
+    const auto planes = FrustumPlanes(viewProjection);
+    _batchIndex.clear();
+    for (int i = 0; i < _batchCount; ++i) _batches[static_cast<size_t>(i)].matrices.clear();
+    _batchCount = 0;
+
+    for (MeshRenderer* r : RenderRegistry::MeshRenderers().Items()) {
+        const Mesh* mesh = r->GetMesh().get();
+        if (!mesh) continue;
+        const Matrix4& world = r->GetTransform().LocalToWorld();
+        if (!SphereVisible(planes, Vector3(world[3]), mesh->BoundingRadius() * MaxScale(world))) {
+            ++_stats.culled;
+            continue;
+        }
+        const Material* material = r->GetMaterial().get();
+        auto [it, added] = _batchIndex.try_emplace({mesh, material}, _batchCount);
+        if (added) {
+            if (static_cast<size_t>(_batchCount) == _batches.size()) _batches.emplace_back();
+            Batch& b = _batches[static_cast<size_t>(_batchCount++)];
+            b.mesh = mesh;
+            b.material = material;
+        }
+        _batches[static_cast<size_t>(it->second)].matrices.push_back(world);
+        ++_stats.instances;
+    }
+}
+
+void Renderer::DrawEffects(const FrameInfo& frame) {
+    _particles.clear();
+    for (ParticleSystem* p : RenderRegistry::ParticleSystems().Items()) p->AppendInstances(_particles);
+    _trailVertices.clear();
+    for (TrailRenderer* t : RenderRegistry::TrailRenderers().Items()) t->AppendRibbon(frame.cameraPosition, _trailVertices);
+    _stats.particles = static_cast<int>(_particles.size());
+    _stats.trailVertices = static_cast<int>(_trailVertices.size());
+    if (!_trailVertices.empty()) _device->DrawColorTriangles(_trailVertices.data(), static_cast<int>(_trailVertices.size()));
+    if (!_particles.empty()) _device->DrawParticles(_particles.data(), static_cast<int>(_particles.size()));
+}
+
+void Renderer::Render(Runtime&) {
+    if (!_device) return;
+    _stats = {};
+    const Camera* camera = Camera::Main();
+    const FrameInfo frame = MakeFrameInfo(camera);
+    _device->BeginFrame(frame);
+
+    if (camera) {
+        CollectBatches(frame.projection * frame.view);
+        // Opaque surfaces first so the blended ones (and effects) sit on top of a finished depth buffer.
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < _batchCount; ++i) {
+                const Batch& b = _batches[static_cast<size_t>(i)];
+                if (b.material->IsTransparent() != (pass == 1)) continue;
+                _device->DrawInstances({b.mesh, b.material, b.matrices.data(), static_cast<int>(b.matrices.size())});
+                ++_stats.batches;
+            }
+        DrawEffects(frame);
+    }
+
+    _device->BeginOverlay();
+    OnDrawOverlay.Invoke(_device->Painter());
+    _device->EndFrame();
+}
+
+}  // namespace Engine
