@@ -4,7 +4,7 @@
 
 namespace GameTest {
 
-// The four lifecycle phases, fired by hand.
+// The lifecycle hub without a scene: fire the phases by hand, in the game's order.
 class FakeInitializer : public Game::IInitializer {
 public:
     Engine::Event<>& OnPrepareInitialize() override { return _prepare; }
@@ -17,12 +17,10 @@ public:
         _initialized.Invoke();
     }
     void StartGameplay() { _started.Invoke(); }
+    void Deinitialize() { _deinitialized.Invoke(); }
 
 private:
-    Engine::Event<> _prepare;
-    Engine::Event<> _initialized;
-    Engine::Event<> _started;
-    Engine::Event<> _deinitialized;
+    Engine::Event<> _prepare, _initialized, _started, _deinitialized;
 };
 
 }  // namespace GameTest
