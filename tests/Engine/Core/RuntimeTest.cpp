@@ -188,3 +188,74 @@ TEST_F(RuntimeTest, InstantiateKeepsTemplateLocalPoseUnderParent) {
 }
 
 }  // namespace
+
+namespace {
+
+class RecordingSystem : public Engine::RuntimeSystem {
+public:
+    void BeforeFrame(Engine::Runtime&) override { g_log->push_back("sys:input"); }
+    void FixedStep(Engine::Runtime&, float) override { g_log->push_back("sys:fixed"); }
+    void Frame(Engine::Runtime&, float, float) override { g_log->push_back("sys:frame"); }
+    void Render(Engine::Runtime&) override { g_log->push_back("sys:render"); }
+    void EndFrame(Engine::Runtime&) override { g_log->push_back("sys:end"); }
+};
+
+Engine::Routine Ticker() {
+    for (;;) {
+        g_log->push_back("routine");
+        co_await Engine::NextFrame{};
+    }
+}
+
+class RoutineHost : public Engine::Component {
+protected:
+    void OnFirstFrame() override { StartRoutine(Ticker()); }
+    void OnDestruction() override { g_log->push_back("host:destroy"); }
+};
+
+TEST_F(RuntimeTest, SystemsAndRoutinesTakeTheirPlaceInTheFrame) {
+    Runtime rt;
+    Engine::Time::SetFixedDeltaTime(FRAME);
+    rt.AddSystem<RecordingSystem>();
+    SceneObject& obj = rt.CreateObject("a");
+    obj.AddComponent<Probe>("a");
+    obj.AddComponent<RoutineHost>();
+    rt.Step(FRAME);  // the routine starts inside OnFirstFrame and runs up to its first wait
+    Take();
+    rt.Destroy(obj);
+    rt.Step(FRAME);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"sys:input", "a:fixed", "sys:fixed", "a:frame", "routine", "sys:frame",
+                                                "a:after", "sys:render", "a:disable", "a:destroy", "host:destroy",
+                                                "sys:end"}));
+    rt.Step(FRAME);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"sys:input", "sys:frame", "sys:render", "sys:end"}));
+}
+
+TEST_F(RuntimeTest, DestroyInsideOwnCallbackAndDuringDispatchIsSafe) {
+    Runtime rt;
+    struct SelfDestroyer : Engine::Component {
+        int frames = 0;
+        void EveryFrame() override {
+            ++frames;
+            GetRuntime().Destroy(Object());
+            GetRuntime().Destroy(Object());
+        }
+        void OnDestruction() override { GetRuntime().Destroy(Object()); }
+    };
+    struct Killer : Engine::Component {
+        SceneObject* victim = nullptr;
+        void EveryFrame() override {
+            if (victim) GetRuntime().Destroy(*victim), victim = nullptr;
+        }
+    };
+    auto& killer = rt.CreateObject("k").AddComponent<Killer>();
+    SceneObject& victim = rt.CreateObject("v");
+    auto& self = victim.AddComponent<SelfDestroyer>();
+    killer.victim = &victim;
+    rt.Step(FRAME);
+    EXPECT_EQ(self.frames, 1);  // destroyed objects still finish the frame
+    EXPECT_EQ(rt.ActiveScene().Find("v"), nullptr);
+    rt.Step(FRAME);
+}
+
+}  // namespace
