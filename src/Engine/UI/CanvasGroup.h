@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Engine::UI {
+
+// What the groups above an element allow.
+struct GroupState {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+// Opacity and pointer behaviour for a whole subtree of UI elements. Nested groups multiply their
+// alpha and combine their flags with AND, unless a group ignores the groups above it. A disabled
+// group component has no effect.
+class CanvasGroup : public Component {
+public:
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha);
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+
+    // This group applied over the state inherited from the groups above it.
+    GroupState Apply(const GroupState& inherited) const;
+    // The combined state of the enabled groups on `object` and its ancestors.
+    static GroupState Resolve(const SceneObject& object);
+
+private:
+    float _alpha = 1.0f;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
+};
+
+}  // namespace Engine::UI

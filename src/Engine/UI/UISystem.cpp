@@ -1,0 +1,192 @@
+#include "Engine/UI/UISystem.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/PointerHandlers.h"
+#include "Engine/UI/Selectable.h"
+
+namespace Engine::UI {
+
+namespace {
+
+// The nearest object, from `start` up through its parents, with an active handler of this kind.
+template <class Handler>
+SceneObject* FindHandlerObject(SceneObject& start) {
+    for (Transform* t = &start.GetTransform(); t; t = t->Parent())
+        for (const auto& c : t->Object().Components())
+            if (c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return &t->Object();
+    return nullptr;
+}
+
+// Calls every active handler of this kind on the object. Handlers may deactivate or destroy
+// things, so each one is checked just before its call.
+template <class Handler, class Call>
+void Send(SceneObject* object, Call&& call) {
+    if (!object) return;
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : object->Components())
+        if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+    for (const Ref<Component>& target : targets) {
+        Component* c = target.Get();
+        if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Handler*>(c));
+    }
+}
+
+}  // namespace
+
+UISystem::UISystem(Runtime& runtime) : _runtime(runtime) {}
+
+UISystem& UISystem::Install(Runtime& runtime) {
+    if (auto* existing = runtime.GetSystem<UISystem>()) return *existing;
+    UISystem& ui = runtime.AddSystem<UISystem>(runtime);
+    if (auto* input = runtime.GetSystem<Input>()) ui.ConnectInput(*input);
+    if (auto* renderer = runtime.GetSystem<Renderer>()) ui.ConnectRenderer(*renderer);
+    return ui;
+}
+
+UISystem* UISystem::Current() { return Runtime::HasCurrent() ? Runtime::Current().GetSystem<UISystem>() : nullptr; }
+
+void UISystem::ConnectInput(Input& input) { input.OnPointer.Add<&UISystem::OnInputPointer>(this); }
+
+void UISystem::ConnectRenderer(Renderer& renderer) { renderer.OnDrawOverlay.Add<&UISystem::OnOverlay>(this); }
+
+void UISystem::SetPainter(Painter2D* painter) { _painter = painter; }
+
+Vector2 UISystem::ScreenSize() const {
+    if (_screenSize.x > 0.0f && _screenSize.y > 0.0f) return _screenSize;
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+std::optional<Vector3> UISystem::WorldToScreenPoint(const Vector3& world) const {
+    if (_worldToScreen) return _worldToScreen(world);
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    if (!(screen.z > 0.0f)) return std::nullopt;
+    return screen;
+}
+
+std::optional<Ray> UISystem::ScreenPointToRay(Vector2 screen) const {
+    if (_screenToRay) return _screenToRay(screen);
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return camera->ScreenPointToRay(screen);
+}
+
+Graphic* UISystem::Raycast(Vector2 screenPoint) {
+    CollectDrawItems(_runtime, _items);
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
+        Graphic* graphic = it->graphic;
+        if (!graphic->RaycastTarget() || !it->group.blocksRaycasts) continue;
+        if (graphic->HitTest(screenPoint)) return graphic;
+    }
+    return nullptr;
+}
+
+void UISystem::HandlePointerDown(int pointerId, Vector2 screenPosition) {
+    if (auto held = _presses.find(pointerId); held != _presses.end())
+        HandlePointerUp(pointerId, held->second.lastPosition);
+    Press press;
+    press.pressPosition = press.lastPosition = screenPosition;
+    const PointerEventData data{pointerId, screenPosition, Vector2(0.0f), screenPosition};
+    Graphic* hit = Raycast(screenPosition);
+    if (!hit) {
+        press.world = true;
+        _presses[pointerId] = press;
+        OnWorldPointerDown.Invoke(data);
+        return;
+    }
+    // Every target is chosen before any handler runs; a handler may rebuild the hierarchy.
+    SceneObject& object = hit->Object();
+    press.down = FindHandlerObject<IPointerDownHandler>(object);
+    press.drag = FindHandlerObject<IDragHandler>(object);
+    press.up = FindHandlerObject<IPointerUpHandler>(object);
+    press.click = FindHandlerObject<IPointerClickHandler>(object);
+    SceneObject* down = press.down.Get();
+    _presses[pointerId] = press;
+    Send<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void UISystem::HandlePointerDrag(int pointerId, Vector2 screenPosition) {
+    auto it = _presses.find(pointerId);
+    if (it == _presses.end()) return;
+    Press& press = it->second;
+    const PointerEventData data{pointerId, screenPosition, screenPosition - press.lastPosition, press.pressPosition};
+    press.lastPosition = screenPosition;
+    if (press.world) {
+        OnWorldPointerDrag.Invoke(data);
+        return;
+    }
+    SceneObject* drag = press.drag.Get();
+    Send<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void UISystem::HandlePointerUp(int pointerId, Vector2 screenPosition) {
+    auto it = _presses.find(pointerId);
+    if (it == _presses.end()) return;
+    const Press press = it->second;
+    _presses.erase(it);
+    const PointerEventData data{pointerId, screenPosition, screenPosition - press.lastPosition, press.pressPosition};
+    if (press.world) {
+        OnWorldPointerUp.Invoke(data);
+        return;
+    }
+    SceneObject* clickTarget = press.click.Get();
+    bool click = false;
+    if (clickTarget) {
+        Graphic* hit = Raycast(screenPosition);
+        click = hit && FindHandlerObject<IPointerClickHandler>(hit->Object()) == clickTarget;
+    }
+    Send<IPointerUpHandler>(press.up.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (click) Send<IPointerClickHandler>(press.click.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+void UISystem::ReleaseAll() {
+    std::vector<std::pair<int, Vector2>> held;
+    for (const auto& [id, press] : _presses) held.emplace_back(id, press.lastPosition);
+    for (const auto& [id, position] : held) HandlePointerUp(id, position);
+}
+
+void UISystem::OnInputPointer(const PointerEvent& event) {
+    switch (event.phase) {
+        case PointerPhase::Down: HandlePointerDown(event.pointerId, event.position); break;
+        case PointerPhase::Drag: HandlePointerDrag(event.pointerId, event.position); break;
+        case PointerPhase::Up: HandlePointerUp(event.pointerId, event.position); break;
+    }
+}
+
+void UISystem::Refresh() {
+    CollectDrawItems(_runtime, _items, &_selectables);
+    for (const SelectableState& s : _selectables) s.selectable->RefreshTint(s.groupsInteractable);
+}
+
+void UISystem::UpdateLayout() { CollectDrawItems(_runtime, _items); }
+
+void UISystem::Draw(Painter2D& painter) {
+    if (&painter != _lastPainter) {
+        _renderer.ForgetTextures();
+        _lastPainter = &painter;
+    }
+    Refresh();
+    _renderer.Draw(painter, _items, [this](const Vector3& world) { return WorldToScreenPoint(world); });
+}
+
+void UISystem::OnOverlay(Painter2D& painter) {
+    Draw(painter);
+    _renderedByOverlay = true;
+}
+
+void UISystem::Render(Runtime&) {
+    if (_painter)
+        Draw(*_painter);
+    else if (!_renderedByOverlay)
+        Refresh();
+    _renderedByOverlay = false;
+}
+
+}  // namespace Engine::UI
