@@ -1,0 +1,105 @@
+#include "Engine/Haptics/Haptics.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Haptics/HapticsSystem.h"
+
+namespace {
+
+using Engine::HapticDevice;
+using Engine::Haptics;
+using Engine::HapticType;
+
+class FakeDevice final : public HapticDevice {
+public:
+    bool Play(HapticType type) override {
+        played.push_back(type);
+        return connected;
+    }
+    std::vector<HapticType> played;
+    bool connected = true;
+};
+
+class HapticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetConsoleEnabled(false);
+        Haptics::ResetRecord();
+        Haptics::SetDevice(&device);
+    }
+    void TearDown() override {
+        Haptics::SetDevice(nullptr);
+        Haptics::ResetRecord();
+        Engine::Log::SetConsoleEnabled(true);
+    }
+    FakeDevice device;
+};
+
+TEST_F(HapticsTest, EnabledRequestsReachTheDeviceAndAreRecorded) {
+    Haptics::Request(HapticType::MediumImpact);
+    device.connected = false;
+    Haptics::Request(HapticType::Success);
+
+    EXPECT_EQ(device.played, (std::vector<HapticType>{HapticType::MediumImpact, HapticType::Success}));
+    ASSERT_EQ(Haptics::Recorded().size(), 2u);
+    EXPECT_EQ(Haptics::Recorded()[0].type, HapticType::MediumImpact);
+    EXPECT_FALSE(Haptics::Recorded()[0].suppressed);
+    EXPECT_TRUE(Haptics::Recorded()[0].felt);
+    EXPECT_FALSE(Haptics::Recorded()[1].felt) << "nothing connected: asked for but not felt";
+    EXPECT_EQ(Haptics::RequestCount(), 2);
+    EXPECT_EQ(Haptics::SuppressedCount(), 0);
+}
+
+TEST_F(HapticsTest, DisabledRequestsAreRecordedAsSuppressedAndNeverReachTheDevice) {
+    Haptics::SetEnabled(false);
+    Haptics::Request(HapticType::MediumImpact);
+    EXPECT_TRUE(device.played.empty());
+    ASSERT_EQ(Haptics::Recorded().size(), 1u);
+    EXPECT_TRUE(Haptics::Recorded()[0].suppressed);
+    EXPECT_FALSE(Haptics::Recorded()[0].felt);
+    EXPECT_EQ(Haptics::SuppressedCount(), 1);
+
+    Haptics::SetEnabled(true);  // switching on gives the confirming pulse
+    Haptics::Request(HapticType::MediumImpact);
+    EXPECT_EQ(device.played.size(), 1u);
+    EXPECT_EQ(Haptics::RequestCount(), 2);
+}
+
+TEST_F(HapticsTest, WithoutADeviceRequestsAreOnlyRecorded) {
+    Haptics::SetDevice(nullptr);
+    Haptics::Request(HapticType::HeavyImpact);
+    ASSERT_EQ(Haptics::Recorded().size(), 1u);
+    EXPECT_FALSE(Haptics::Recorded()[0].suppressed);
+    EXPECT_FALSE(Haptics::Recorded()[0].felt);
+}
+
+TEST_F(HapticsTest, RecordKeepsTheLatestRequestsWithinItsLimit) {
+    const int total = static_cast<int>(Haptics::RECORD_LIMIT) * 3 + 5;
+    for (int i = 0; i < total; ++i) Haptics::Request(i % 2 ? HapticType::Selection : HapticType::Warning);
+    Haptics::Request(HapticType::Failure);
+    EXPECT_EQ(Haptics::Recorded().size(), Haptics::RECORD_LIMIT);
+    EXPECT_EQ(Haptics::Recorded().back().type, HapticType::Failure);
+    EXPECT_EQ(Haptics::RequestCount(), total + 1);
+}
+
+TEST_F(HapticsTest, SystemInstallsADeviceOnlyWhenNotHeadless) {
+    Haptics::SetDevice(nullptr);
+    {
+        Engine::HapticsSystem headless(true);
+        EXPECT_FALSE(headless.HasDevice());
+        EXPECT_EQ(Haptics::Device(), nullptr);
+    }
+    {
+        Engine::HapticsSystem desktop(false);
+        EXPECT_TRUE(desktop.HasDevice());
+        EXPECT_NE(Haptics::Device(), nullptr);
+        Haptics::Request(HapticType::MediumImpact);  // with or without a controller, no crash
+        EXPECT_EQ(Haptics::RequestCount(), 1);
+    }
+    EXPECT_EQ(Haptics::Device(), nullptr) << "the device leaves with its system";
+}
+
+}  // namespace
