@@ -247,6 +247,11 @@ void GlRenderDevice::EndFrame() {
     _painter.End();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _hasFrame = true;
+    // One look per frame is cheap and catches a broken draw path without flooding the log.
+    if (GLenum error = glGetError(); error != GL_NO_ERROR && !_reportedError) {
+        Log::Error("[Render] GL error 0x{:x} during a frame", error);
+        _reportedError = true;
+    }
 }
 
 void GlRenderDevice::PresentTo(int drawableWidth, int drawableHeight) {

@@ -60,6 +60,7 @@ private:
     GLuint _framebuffer = 0, _colorTarget = 0, _depthTarget = 0;
     int _targetWidth = 0, _targetHeight = 0;
     bool _hasFrame = false;
+    bool _reportedError = false;
     FrameInfo _frame;
     // Uniform locations of the mesh program that change per batch.
     GLint _uColor = -1, _uEmission = -1, _uUnlit = -1;
