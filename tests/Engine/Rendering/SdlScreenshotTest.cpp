@@ -11,12 +11,14 @@
 #include <string>
 #include <unistd.h>
 
+#include <SDL.h>
 #include <stb/stb_image.h>
 
 #include "Engine/Application/Application.h"
 #include "Engine/Application/SdlBackend.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GraphicsInstaller.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -33,7 +35,8 @@ constexpr const char* CHILD_ENV = "LB_SCREENSHOT_CHILD";
 constexpr Color BACKGROUND{0.0f, 0.0f, 0.4f, 1.0f};
 
 // A red cube in the middle of the view and a yellow square over the lower-left corner, with a
-// particle burst and a trail off to the side so every draw path runs.
+// particle burst and a trail off to the side so every draw path runs; then a click and Escape
+// through the window's event queue.
 class ScreenshotChild : public ::testing::Test {
 public:
     void TestBody() override {
@@ -75,6 +78,24 @@ public:
         EXPECT_EQ(Application::Run(runtime, backend, options), 0);
         EXPECT_GT(graphics.renderer.Stats().particles, 0);
         EXPECT_GT(graphics.renderer.Stats().trailVertices, 0);
+
+        // Window events reach the input system, and Escape asks the game to quit.
+        SDL_Event click{};
+        click.type = SDL_MOUSEBUTTONDOWN;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.x = 10;
+        click.button.y = 10;
+        SDL_PushEvent(&click);
+        backend.PollEvents(runtime);
+        runtime.Step(1.0f / 60.0f);
+        EXPECT_TRUE(graphics.input.IsPointerDown(Input::MOUSE_POINTER_ID));
+        EXPECT_FALSE(runtime.QuitRequested());
+        SDL_Event escape{};
+        escape.type = SDL_KEYDOWN;
+        escape.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&escape);
+        backend.PollEvents(runtime);
+        EXPECT_TRUE(runtime.QuitRequested());
         backend.Shutdown();
         for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     }
