@@ -26,6 +26,10 @@ public:
         float returnSpeed = 15.0f;
         int hitsToSpeedup = 10;
         float speedupMultiplier = 2.0f;
+        // As written in the designer data; linked to the perk itself once perks are read.
+        std::string relatedPerkId;
+        // Where the designer data defines this ball, for load-time messages.
+        std::string source;
     };
 
     explicit BallDescriptor(Fields fields) : _fields(std::move(fields)) {}
@@ -42,6 +46,8 @@ public:
     float ReturnSpeed() const { return _fields.returnSpeed; }
     int HitsToSpeedup() const { return _fields.hitsToSpeedup; }
     float SpeedupMultiplier() const { return _fields.speedupMultiplier; }
+    const std::string& RelatedPerkId() const { return _fields.relatedPerkId; }
+    const std::string& Source() const { return _fields.source; }
 
     // Perks and balls name each other; the loader links them once both are read.
     void SetRelatedPerk(const PerkDescriptor* perk) { _relatedPerk = perk; }

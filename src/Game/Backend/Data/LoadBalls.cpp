@@ -1,0 +1,55 @@
+#include "Game/Backend/Data/LoadBalls.h"
+
+#include "Game/Backend/Data/PlayerDataFields.h"
+
+namespace Game {
+
+bool LoadBalls(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
+               const HitEffectDatabase& hitEffects, BallDatabase& out) {
+    const int before = errors.Count();
+    const std::string label = PlayerDataFields::Label(labelDir, "balls.json");
+    auto json = JsonReader::ParseFile(dataDir / "balls.json", label, errors);
+    if (!json) return false;
+    JsonReader root(*json, label, "", errors);
+    root.ExpectOnly({"balls"});
+    PlayerDataFields::IdRegistry ids("ball");
+    int count = 0;
+    root.ForEach("balls", [&](const JsonReader& entry, int index) {
+        count += 1;
+        entry.ExpectOnly({"id", "nameKey", "template", "relatedPerk", "hitEffects", "hitSound", "ghost", "returnSpeed",
+                          "hitsToSpeedup", "speedupMultiplier"});
+        BallDescriptor::Fields fields;
+        fields.id = entry.String("id");
+        fields.nameKey = entry.String("nameKey", "");
+        fields.ballTemplate = entry.String("template");
+        fields.relatedPerkId = entry.String("relatedPerk", "");
+        fields.sfxType = PlayerDataFields::Enum(entry, "hitSound", &ParseSoundType, "the sound kinds (BulletHitEnemy, ...)",
+                                                SoundType::BulletHitEnemy);
+        fields.ghost = entry.Bool("ghost", false);
+        fields.returnSpeed = entry.Float("returnSpeed", fields.returnSpeed);
+        fields.hitsToSpeedup = entry.Int("hitsToSpeedup", fields.hitsToSpeedup);
+        fields.speedupMultiplier = entry.Float("speedupMultiplier", fields.speedupMultiplier);
+        fields.source = entry.Path();
+        if (index == 0 && !fields.relatedPerkId.empty())
+            entry.FieldError("relatedPerk", "the default ball (the first entry) must not name a related perk");
+
+        const auto effectIds = entry.StringList("hitEffects");
+        if (entry.Has("hitEffects") && entry.Node()["hitEffects"].is_array() && effectIds.empty())
+            entry.FieldError("hitEffects", "needs at least one hit effect");
+        for (size_t i = 0; i < effectIds.size(); ++i) {
+            const HitEffectDescriptor* effect = hitEffects.FindById(effectIds[i]);
+            if (!effect) {
+                entry.FieldError("hitEffects[" + std::to_string(i) + "]", "unknown hit effect \"" + effectIds[i] + "\"");
+                continue;
+            }
+            fields.hitEffects.push_back(effect);
+        }
+        if (!ids.Register(entry, fields.id)) return;
+        out.Add(std::make_unique<BallDescriptor>(std::move(fields)));
+    });
+    if (root.Has("balls") && root.Node()["balls"].is_array() && count == 0)
+        root.FieldError("balls", "needs at least one ball (the first is the default ball)");
+    return errors.Count() == before;
+}
+
+}  // namespace Game

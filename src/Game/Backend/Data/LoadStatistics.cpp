@@ -1,0 +1,27 @@
+#include "Game/Backend/Data/LoadStatistics.h"
+
+#include "Game/Backend/Data/PlayerDataFields.h"
+
+namespace Game {
+
+bool LoadStatistics(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
+                    StatisticDatabase& out) {
+    const int before = errors.Count();
+    const std::string label = PlayerDataFields::Label(labelDir, "statistics.json");
+    auto json = JsonReader::ParseFile(dataDir / "statistics.json", label, errors);
+    if (!json) return false;
+    JsonReader root(*json, label, "", errors);
+    root.ExpectOnly({"statistics"});
+    PlayerDataFields::IdRegistry ids("statistic");
+    root.ForEach("statistics", [&](const JsonReader& entry, int) {
+        entry.ExpectOnly({"id", "statistic"});
+        const std::string id = entry.String("id");
+        auto statistic = PlayerDataFields::Enum(entry, "statistic", &ParseStatistic,
+                                                "MaxHealth, ShootRate, BulletSpeed, MovementSpeed, MagnetRange");
+        if (!ids.Register(entry, id) || !statistic) return;
+        out.Add(std::make_unique<StatisticDescriptor>(id, *statistic));
+    });
+    return errors.Count() == before;
+}
+
+}  // namespace Game

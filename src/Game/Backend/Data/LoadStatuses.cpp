@@ -1,0 +1,31 @@
+#include "Game/Backend/Data/LoadStatuses.h"
+
+#include "Game/Backend/Data/PlayerDataFields.h"
+
+namespace Game {
+
+bool LoadStatuses(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
+                  StatusDatabase& out) {
+    const int before = errors.Count();
+    const std::string label = PlayerDataFields::Label(labelDir, "statuses.json");
+    auto json = JsonReader::ParseFile(dataDir / "statuses.json", label, errors);
+    if (!json) return false;
+    JsonReader root(*json, label, "", errors);
+    root.ExpectOnly({"statuses"});
+    PlayerDataFields::IdRegistry ids("status");
+    root.ForEach("statuses", [&](const JsonReader& entry, int) {
+        entry.ExpectOnly({"id", "type", "sound", "duration"});
+        const std::string id = entry.String("id");
+        auto type = PlayerDataFields::Enum(entry, "type", &ParseStatusType, "Frozen, Shield");
+        const SoundType sound = PlayerDataFields::Enum(entry, "sound", &ParseSoundType, "the sound kinds (None, EnemyFreeze, ...)",
+                                                       SoundType::None);
+        const float duration = entry.Float("duration");
+        if (entry.Has("duration") && entry.Node()["duration"].is_number() && duration <= 0.0f)
+            entry.FieldError("duration", "must be above 0 seconds");
+        if (!ids.Register(entry, id) || !type) return;
+        out.Add(std::make_unique<StatusDescriptor>(id, *type, sound, duration));
+    });
+    return errors.Count() == before;
+}
+
+}  // namespace Game
