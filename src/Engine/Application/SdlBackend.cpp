@@ -19,7 +19,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : _options(std::move(options))
 
 SdlBackend::~SdlBackend() { Shutdown(); }
 
-RenderDevice* SdlBackend::Device() { return _device.get(); }
+std::weak_ptr<RenderDevice> SdlBackend::Device() const { return _device; }
 
 bool SdlBackend::Initialize(Runtime&) {
     if (_window) return true;

@@ -38,8 +38,8 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     void Shutdown() override;
 
-    // The device the renderer draws through; null before Initialize succeeds.
-    RenderDevice* Device();
+    // The device the renderer draws through; empty before Initialize succeeds and after Shutdown.
+    std::weak_ptr<RenderDevice> Device() const;
 
 private:
     void UpdateMetrics();
@@ -47,7 +47,7 @@ private:
     SdlBackendOptions _options;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;  // SDL_GLContext
-    std::unique_ptr<GlRenderDevice> _device;
+    std::shared_ptr<GlRenderDevice> _device;
     SdlInputTranslator _translator;
     int _drawableWidth = 0, _drawableHeight = 0;
     bool _videoInitialised = false;

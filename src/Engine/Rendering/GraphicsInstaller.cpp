@@ -11,13 +11,13 @@ namespace Engine {
 GraphicsSystems InstallGraphics(Runtime& runtime, Backend& backend) {
     Input* input = runtime.GetSystem<Input>();
     if (!input) input = &runtime.AddSystem<Input>();
-    RenderDevice* device = nullptr;
+    std::weak_ptr<RenderDevice> device;
     if (auto* sdl = dynamic_cast<SdlBackend*>(&backend)) {
         device = sdl->Device();
-        if (!device) Log::Error("[Render] The window back end is not initialised; nothing will be drawn");
+        if (device.expired()) Log::Error("[Render] The window back end is not initialised; nothing will be drawn");
     }
     Renderer* renderer = runtime.GetSystem<Renderer>();
-    if (!renderer) renderer = &runtime.AddSystem<Renderer>(device);
+    if (!renderer) renderer = &runtime.AddSystem<Renderer>(std::move(device));
     return {*input, *renderer};
 }
 

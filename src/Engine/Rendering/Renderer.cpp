@@ -41,7 +41,13 @@ float MaxScale(const Matrix4& m) {
 
 Renderer::Renderer(RenderDevice* device) : _device(device) {}
 
-Painter2D& Renderer::Painter() { return _device ? _device->Painter() : _headlessPainter; }
+Renderer::Renderer(std::weak_ptr<RenderDevice> device)
+    : _device(device.lock().get()), _life(std::move(device)), _owned(true) {}
+
+Painter2D& Renderer::Painter() {
+    RenderDevice* device = Device();
+    return device ? device->Painter() : _headlessPainter;
+}
 
 FrameInfo Renderer::MakeFrameInfo(const Camera* camera) const {
     FrameInfo f;
@@ -106,23 +112,24 @@ void Renderer::CollectBatches(const Matrix4& viewProjection) {
     }
 }
 
-void Renderer::DrawEffects(const FrameInfo& frame) {
+void Renderer::DrawEffects(RenderDevice& device, const FrameInfo& frame) {
     _particles.clear();
     for (ParticleSystem* p : RenderRegistry::ParticleSystems().Items()) p->AppendInstances(_particles);
     _trailVertices.clear();
     for (TrailRenderer* t : RenderRegistry::TrailRenderers().Items()) t->AppendRibbon(frame.cameraPosition, _trailVertices);
     _stats.particles = static_cast<int>(_particles.size());
     _stats.trailVertices = static_cast<int>(_trailVertices.size());
-    if (!_trailVertices.empty()) _device->DrawColorTriangles(_trailVertices.data(), static_cast<int>(_trailVertices.size()));
-    if (!_particles.empty()) _device->DrawParticles(_particles.data(), static_cast<int>(_particles.size()));
+    if (!_trailVertices.empty()) device.DrawColorTriangles(_trailVertices.data(), static_cast<int>(_trailVertices.size()));
+    if (!_particles.empty()) device.DrawParticles(_particles.data(), static_cast<int>(_particles.size()));
 }
 
 void Renderer::Render(Runtime&) {
-    if (!_device) return;
+    RenderDevice* device = Device();
+    if (!device) return;
     _stats = {};
     const Camera* camera = Camera::Main();
     const FrameInfo frame = MakeFrameInfo(camera);
-    _device->BeginFrame(frame);
+    device->BeginFrame(frame);
 
     if (camera) {
         CollectBatches(frame.projection * frame.view);
@@ -131,15 +138,15 @@ void Renderer::Render(Runtime&) {
             for (int i = 0; i < _batchCount; ++i) {
                 const Batch& b = _batches[static_cast<size_t>(i)];
                 if (b.material->IsTransparent() != (pass == 1)) continue;
-                _device->DrawInstances({b.mesh, b.material, b.matrices.data(), static_cast<int>(b.matrices.size())});
+                device->DrawInstances({b.mesh, b.material, b.matrices.data(), static_cast<int>(b.matrices.size())});
                 ++_stats.batches;
             }
-        DrawEffects(frame);
+        DrawEffects(*device, frame);
     }
 
-    _device->BeginOverlay();
-    OnDrawOverlay.Invoke(_device->Painter());
-    _device->EndFrame();
+    device->BeginOverlay();
+    OnDrawOverlay.Invoke(device->Painter());
+    device->EndFrame();
 }
 
 }  // namespace Engine

@@ -30,11 +30,15 @@ struct RenderStats {
 // textures so UI set-up code still runs.
 class Renderer : public RuntimeSystem {
 public:
+    // The caller keeps the device alive for the renderer's whole life (tests, tools).
     explicit Renderer(RenderDevice* device = nullptr);
+    // A device owned elsewhere (the window back end): once it is gone the renderer acts headless, so
+    // objects torn down after the window closes may still release their textures safely.
+    explicit Renderer(std::weak_ptr<RenderDevice> device);
 
     void Render(Runtime& runtime) override;
 
-    bool IsHeadless() const { return _device == nullptr; }
+    bool IsHeadless() const { return Device() == nullptr; }
     Painter2D& Painter();
     RenderSettings& Settings() { return _settings; }
     const RenderStats& Stats() const { return _stats; }
@@ -55,11 +59,14 @@ private:
         }
     };
 
+    RenderDevice* Device() const { return _owned && _life.expired() ? nullptr : _device; }
     FrameInfo MakeFrameInfo(const Camera* camera) const;
     void CollectBatches(const Matrix4& viewProjection);
-    void DrawEffects(const FrameInfo& frame);
+    void DrawEffects(RenderDevice& device, const FrameInfo& frame);
 
     RenderDevice* _device;
+    std::weak_ptr<RenderDevice> _life;
+    bool _owned = false;  // _device belongs to _life
     RecordingPainter2D _headlessPainter{false};
     RenderSettings _settings;
     RenderStats _stats;

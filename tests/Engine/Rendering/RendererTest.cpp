@@ -167,6 +167,22 @@ TEST(HeadlessRendererTest, DrawsNothingButStillHandsOutTextures) {
     EXPECT_FALSE(renderer.Painter().CreateTexture(0, 4, nullptr));
 }
 
+TEST(HeadlessRendererTest, ActsHeadlessOnceAnOwnedDeviceIsGone) {
+    Runtime runtime;
+    auto device = std::make_shared<RecordingRenderDevice>();
+    Renderer& renderer = runtime.AddSystem<Renderer>(std::weak_ptr<RenderDevice>(device));
+    runtime.CreateObject("Camera").AddComponent<Camera>();
+    runtime.CreateObject("Body").AddComponent<MeshRenderer>(PrimitiveType::Cube).GetTransform().SetPosition({0, 0, 5});
+    runtime.Step(FRAME);
+    EXPECT_FALSE(renderer.IsHeadless());
+    EXPECT_EQ(device->Batches().size(), 1u);
+    EXPECT_EQ(&renderer.Painter(), &device->Painter());
+    device.reset();  // the window closed first
+    EXPECT_TRUE(renderer.IsHeadless());
+    renderer.Painter().DestroyTexture({5, 1, 1});
+    runtime.Step(FRAME);
+}
+
 TEST(RecordingPainterTest, RecordsClipsAndRejectsUpdatesOutsideTheTexture) {
     Log::SetConsoleEnabled(false);
     RecordingPainter2D painter;
