@@ -145,19 +145,18 @@ void Animator::Update(float deltaTime) {
         it = consumed ? _triggers.erase(it) : it + 1;
     }
 
-    std::vector<SceneObject*> objects(_targets.size(), nullptr);
-    for (std::size_t i = 0; i < _targets.size(); ++i) {
-        objects[i] = Resolve(_targets[i]);
-        if (objects[i]) RefreshRest(_targets[i], *objects[i]);
-        _targets[i].offset = AnimatorPose{};
+    for (Target& target : _targets) {
+        target.resolved = Resolve(target);
+        if (target.resolved) RefreshRest(target, *target.resolved);
+        target.offset = AnimatorPose{};
     }
     for (auto& clip : _clips) {
         Target& target = _targets[static_cast<std::size_t>(clip.target)];
         clip.playback.Advance(step, GetFloat(clip.playback.ParameterId()));
         target.offset = target.offset.Then(clip.playback.Pose(target.restRotation));
     }
-    for (std::size_t i = 0; i < _targets.size(); ++i)
-        if (objects[i] && (_targets[i].written || !_targets[i].offset.IsIdentity())) Write(_targets[i], *objects[i]);
+    for (Target& target : _targets)
+        if (target.resolved && (target.written || !target.offset.IsIdentity())) Write(target, *target.resolved);
 }
 
 void Animator::Rebind() {

@@ -77,6 +77,7 @@ private:
     struct Target {
         std::string name;
         Ref<SceneObject> object;
+        SceneObject* resolved = nullptr;  // valid during one Update
         bool warned = false;
         AnimatorPose offset;
         bool written = false;  // rest and written poses below are valid
