@@ -1,0 +1,119 @@
+#include "Game/Backend/Data/LoadEnemies.h"
+
+#include <optional>
+
+#include "Game/Backend/Data/JsonReader.h"
+#include "Game/Backend/Data/RunDataFields.h"
+#include "Game/Backend/Gameplay/Vfx/VFXType.h"
+#include "Game/Backend/SFX/SoundType.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view ATTACK_KINDS = "DashAndAttack, ProjectileAttack";
+
+std::optional<EnemyAttackKind> ParseAttackKind(std::string_view name) {
+    if (name == "DashAndAttack") return EnemyAttackKind::DashAndAttack;
+    if (name == "ProjectileAttack") return EnemyAttackKind::ProjectileAttack;
+    return std::nullopt;
+}
+
+std::optional<EnemyAttackSettings> ReadAttack(const JsonReader& entry, const AttackDatabase& attacks) {
+    if (!entry.IsObject()) return entry.Error("must be an object"), std::nullopt;
+    auto kind = RunDataFields::Enum(entry, "kind", &ParseAttackKind, ATTACK_KINDS);
+    if (!kind) return std::nullopt;
+    EnemyAttackSettings attack;
+    attack.kind = *kind;
+    if (*kind == EnemyAttackKind::DashAndAttack) {
+        entry.ExpectOnly({"kind", "killWallJumpPower", "explosionThresholdToDealDmg"});
+        attack.killWallJumpPower = RunDataFields::NonNegativeFloat(entry, "killWallJumpPower", attack.killWallJumpPower);
+        attack.explosionThresholdToDealDmg =
+            RunDataFields::NonNegativeFloat(entry, "explosionThresholdToDealDmg", attack.explosionThresholdToDealDmg);
+        return attack;
+    }
+    entry.ExpectOnly({"kind", "attackDescriptor", "minShootDelay", "maxShootDelay"});
+    attack.minShootDelay = RunDataFields::NonNegativeFloat(entry, "minShootDelay", attack.minShootDelay);
+    attack.maxShootDelay = RunDataFields::NonNegativeFloat(entry, "maxShootDelay", attack.maxShootDelay);
+    if (!RunDataFields::StringField(entry, "attackDescriptor", attack.attackDescriptor)) return std::nullopt;
+    if (!attacks.FindById(attack.attackDescriptor)) {
+        entry.FieldError("attackDescriptor", "unknown projectile kind \"" + attack.attackDescriptor + "\"");
+        return std::nullopt;
+    }
+    return attack;
+}
+
+std::vector<std::string> ReadDeathEffects(const JsonReader& entry, const HitEffectDatabase& hitEffects) {
+    std::vector<std::string> ids = entry.StringList("deathEffects", /*required=*/false);
+    std::vector<std::string> known;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const std::string at = "deathEffects[" + std::to_string(i) + "]";
+        const HitEffectDescriptor* effect = hitEffects.FindById(ids[i]);
+        if (!effect) {
+            entry.FieldError(at, "unknown hit effect \"" + ids[i] + "\"");
+            continue;
+        }
+        const auto keys = effect->ParameterKeys();
+        if (!keys.empty()) {
+            entry.FieldError(at, "hit effect \"" + ids[i] + "\" reads \"" + keys.front() +
+                                     "\", which a death effect never gets");
+            continue;
+        }
+        known.push_back(ids[i]);
+    }
+    return known;
+}
+
+// Checked by name only; the scene layer maps them to particles and clips.
+void CheckName(const JsonReader& entry, std::string_view key, bool known, const std::string& name,
+               std::string_view what) {
+    if (!known) entry.FieldError(key, "unknown " + std::string(what) + " \"" + name + "\"");
+}
+
+}  // namespace
+
+bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
+                 const HitEffectDatabase& hitEffects, const AttackDatabase& attacks, EnemyDatabase& out) {
+    const int before = errors.Count();
+    const std::string label = RunDataFields::Label(labelDir, "enemies.json");
+    auto json = JsonReader::ParseFile(dataDir / "enemies.json", label, errors);
+    if (!json) return false;
+    JsonReader root(*json, label, "", errors);
+    root.ExpectOnly({"enemies"});
+    RunDataFields::IdRegistry ids("enemy");
+    root.ForEach("enemies", [&](const JsonReader& entry, int) {
+        if (!entry.IsObject()) return entry.Error("must be an object");
+        entry.ExpectOnly({"id", "nameKey", "template", "maxHp", "hitForce", "coinReward", "maxHealthPercentageUpgrade",
+                          "hitForcePercentageUpgrade", "wavesToUpgrade", "poolAmount", "attacks", "deathEffects",
+                          "deathVfx", "deathSound"});
+        const std::string id = entry.String("id");
+        const int maxHp = entry.Int("maxHp");
+        if (entry.Has("maxHp") && maxHp < 1) entry.FieldError("maxHp", "must be 1 or more");
+        EnemyDescriptor enemy(id, maxHp, entry.Int("hitForce"), RunDataFields::NonNegativeInt(entry, "coinReward", 0),
+                              entry.Float("maxHealthPercentageUpgrade", 1.0f),
+                              entry.Float("hitForcePercentageUpgrade", 1.0f), entry.Int("wavesToUpgrade", 10));
+        enemy.SetNameKey(entry.String("nameKey"));
+        enemy.SetTemplate(entry.String("template"));
+        enemy.SetPoolAmount(entry.Int("poolAmount", enemy.PoolAmount()));
+        if (enemy.PoolAmount() < 1) entry.FieldError("poolAmount", "must be 1 or more");
+
+        std::vector<EnemyAttackSettings> enemyAttacks;
+        entry.ForEach("attacks", [&](const JsonReader& a, int) {
+            if (auto attack = ReadAttack(a, attacks)) enemyAttacks.push_back(*attack);
+        }, /*required=*/false);
+        enemy.SetAttacks(std::move(enemyAttacks));
+        enemy.SetDeathEffects(ReadDeathEffects(entry, hitEffects));
+
+        const std::string vfx = entry.String("deathVfx", enemy.DeathVfx());
+        CheckName(entry, "deathVfx", ParseVfxType(vfx).has_value(), vfx, "particle");
+        enemy.SetDeathVfx(vfx);
+        const std::string sound = entry.String("deathSound", enemy.DeathSound());
+        CheckName(entry, "deathSound", ParseSoundType(sound).has_value(), sound, "sound");
+        enemy.SetDeathSound(sound);
+
+        if (ids.Register(entry, id)) out.Add(std::move(enemy));
+    });
+    return errors.Count() == before;
+}
+
+}  // namespace Game

@@ -1,0 +1,147 @@
+#include "Game/Backend/Data/LoadLevels.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "Game/Backend/Data/JsonReader.h"
+#include "Game/Backend/Data/RunDataFields.h"
+
+namespace Game {
+
+namespace {
+
+using Legend = std::map<char, const EnemyDescriptor*>;
+
+bool IsEmptyCell(char c) { return c == '.' || c == ' '; }
+
+// Adds the legend entries of `reader`'s "legend" object to `legend` (a level's own entries replace
+// the file's).
+void ReadLegend(const JsonReader& reader, const EnemyDatabase& enemies, Legend& legend, bool required) {
+    reader.ForEachMember("legend", [&](const JsonReader& entry, const std::string& key) {
+        if (key.size() != 1) return entry.Error("a legend key must be a single character");
+        if (IsEmptyCell(key[0])) return entry.Error("'" + key + "' marks an empty cell and cannot name an enemy");
+        if (!entry.Node().is_string()) return entry.Error("must be an enemy id");
+        const std::string id = entry.Node().get<std::string>();
+        const EnemyDescriptor* enemy = enemies.Find(id);
+        if (!enemy) return entry.Error("unknown enemy \"" + id + "\"");
+        legend[key[0]] = enemy;
+    }, required);
+}
+
+class LayoutBuilder {
+public:
+    explicit LayoutBuilder(int sceneLanes) : _sceneLanes(sceneLanes) {}
+
+    // `where` names the source of the placement, for the clash message.
+    void Place(const JsonReader& at, std::string_view field, const EnemyDescriptor& enemy, int lane, int wave,
+               const std::string& where) {
+        if (lane >= _sceneLanes) {
+            Report(at, field, "lane " + std::to_string(lane) + " is beyond the scene's " + std::to_string(_sceneLanes) +
+                                  " lanes (0-" + std::to_string(_sceneLanes - 1) + ")");
+            return;
+        }
+        auto [it, added] = _cells.emplace(std::make_pair(wave, lane), std::make_pair(enemy.Id(), where));
+        if (!added) {
+            Report(at, field, "wave " + std::to_string(wave) + ", lane " + std::to_string(lane) + " already holds \"" +
+                                  it->second.first + "\" (" + it->second.second + ")");
+            return;
+        }
+        _placements.push_back(std::make_shared<UnitPlaceData>(enemy, lane, wave));
+    }
+
+    std::vector<std::shared_ptr<UnitPlaceData>>& Placements() { return _placements; }
+
+private:
+    static void Report(const JsonReader& at, std::string_view field, const std::string& message) {
+        if (field.empty()) at.Error(message);
+        else at.FieldError(field, message);
+    }
+
+    int _sceneLanes;
+    std::map<std::pair<int, int>, std::pair<std::string, std::string>> _cells;
+    std::vector<std::shared_ptr<UnitPlaceData>> _placements;
+};
+
+void ReadGrid(const JsonReader& level, const Legend& legend, LayoutBuilder& layout, int& rows) {
+    if (!level.Has("waves")) return (void)level.StringList("waves");  // reports it missing
+    const auto& waves = level.Node()["waves"];
+    if (!waves.is_array()) return level.FieldError("waves", "must be a list of rows, one string per wave");
+    rows = static_cast<int>(waves.size());
+    for (size_t w = 0; w < waves.size(); ++w) {
+        const std::string at = "waves[" + std::to_string(w) + "]";
+        if (!waves[w].is_string()) {
+            level.FieldError(at, "must be a string, one character per lane");
+            continue;
+        }
+        const std::string row = waves[w].get<std::string>();
+        for (size_t lane = 0; lane < row.size(); ++lane) {
+            const char c = row[lane];
+            if (IsEmptyCell(c)) continue;
+            auto it = legend.find(c);
+            if (it == legend.end()) {
+                level.FieldError(at, std::string("'") + c + "' at lane " + std::to_string(lane) + " is not in the legend");
+                continue;
+            }
+            layout.Place(level, at, *it->second, static_cast<int>(lane), static_cast<int>(w), at);
+        }
+    }
+}
+
+void ReadExtraPlacements(const JsonReader& level, const EnemyDatabase& enemies, LayoutBuilder& layout) {
+    level.ForEach("placements", [&](const JsonReader& p, int) {
+        if (!p.IsObject()) return p.Error("must be an object");
+        p.ExpectOnly({"enemy", "lane", "wave"});
+        std::string id;
+        const bool hasId = RunDataFields::StringField(p, "enemy", id);
+        const int lane = p.Int("lane");
+        const int wave = p.Int("wave");
+        if (p.Has("lane") && lane < 0) p.FieldError("lane", "must be 0 or more");
+        if (p.Has("wave") && wave < 0) p.FieldError("wave", "must be 0 or more");
+        if (!hasId || !p.Has("lane") || !p.Has("wave") || lane < 0 || wave < 0) return;
+        const EnemyDescriptor* enemy = enemies.Find(id);
+        if (!enemy) return p.FieldError("enemy", "unknown enemy \"" + id + "\"");
+        layout.Place(p, "", *enemy, lane, wave, p.Path());
+    }, /*required=*/false);
+}
+
+}  // namespace
+
+bool LoadLevels(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
+                const EnemyDatabase& enemies, int sceneLanes, LevelDatabase& out) {
+    const int before = errors.Count();
+    const std::string label = RunDataFields::Label(labelDir, "levels.json");
+    auto json = JsonReader::ParseFile(dataDir / "levels.json", label, errors);
+    if (!json) return false;
+    JsonReader root(*json, label, "", errors);
+    root.ExpectOnly({"legend", "levels"});
+    Legend fileLegend;
+    ReadLegend(root, enemies, fileLegend, /*required=*/false);
+
+    RunDataFields::IdRegistry ids("level");
+    root.ForEach("levels", [&](const JsonReader& level, int) {
+        if (!level.IsObject()) return level.Error("must be an object");
+        level.ExpectOnly({"id", "notes", "legend", "waves", "placements"});
+        const std::string id = level.String("id");
+        level.String("notes", "");  // free text for designers; checked for type only
+        Legend legend = fileLegend;
+        ReadLegend(level, enemies, legend, /*required=*/false);
+
+        LayoutBuilder layout(sceneLanes);
+        int rows = 0;
+        ReadGrid(level, legend, layout, rows);
+        ReadExtraPlacements(level, enemies, layout);
+        if (layout.Placements().empty() && level.Has("waves") && level.Node()["waves"].is_array())
+            level.Error("has no enemies, so it could never be won");
+
+        int lenght = rows;
+        for (const auto& p : layout.Placements()) lenght = std::max(lenght, p->WaveIndex() + 1);
+        auto descriptor = std::make_shared<LevelDescriptor>(std::move(layout.Placements()), lenght);
+        descriptor->SetId(id);
+        descriptor->SortPlacements();
+        if (ids.Register(level, id)) out.Add(std::move(descriptor));
+    });
+    return errors.Count() == before;
+}
+
+}  // namespace Game

@@ -1,0 +1,60 @@
+#include "Game/Backend/Data/LoadMetaUpgrades.h"
+
+#include <map>
+
+#include "Game/Backend/Data/JsonReader.h"
+#include "Game/Backend/Data/RunDataFields.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view TYPES = "Attack, MaxHealth, GoldPercentageIncome";
+constexpr EMetaStatisticType ALL_TYPES[] = {EMetaStatisticType::Attack, EMetaStatisticType::MaxHealth,
+                                            EMetaStatisticType::GoldPercentageIncome};
+
+}  // namespace
+
+bool LoadMetaUpgrades(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
+                      UpgradeMetaStatisticsConfig& config, std::vector<MetaStatisticDescriptor>& descriptors) {
+    const int before = errors.Count();
+    const std::string label = RunDataFields::Label(labelDir, "meta_upgrades.json");
+    auto json = JsonReader::ParseFile(dataDir / "meta_upgrades.json", label, errors);
+    if (!json) return false;
+    JsonReader root(*json, label, "", errors);
+    root.ExpectOnly({"upgrades"});
+
+    std::vector<MetaStatistic> values;
+    std::map<EMetaStatisticType, std::string> seen;
+    root.ForEach("upgrades", [&](const JsonReader& entry, int) {
+        if (!entry.IsObject()) return entry.Error("must be an object");
+        entry.ExpectOnly({"statisticType", "defaultValue", "upgradeValue", "basePrice", "priceMultiplier", "maxLevel",
+                          "name", "sprite"});
+        auto type = RunDataFields::Enum(entry, "statisticType", &ParseMetaStatisticType, TYPES);
+        const int defaultValue = entry.Int("defaultValue");
+        const int upgradeValue = entry.Int("upgradeValue");
+        const int basePrice = entry.Int("basePrice");
+        if (basePrice < 0) entry.FieldError("basePrice", "must be 0 or more");
+        const float priceMultiplier = entry.Float("priceMultiplier");
+        const int maxLevel = RunDataFields::NonNegativeInt(entry, "maxLevel", MetaStatistic::DEFAULT_MAX_LEVEL);
+        const std::string name = entry.String("name");
+        const std::string sprite = entry.String("sprite");
+        if (!type) return;
+        auto [it, added] = seen.emplace(*type, entry.Path());
+        if (!added) {
+            entry.Error("duplicate meta upgrade \"" + std::string(ToString(*type)) + "\" (first at " + it->second + ")");
+            return;
+        }
+        values.emplace_back(*type, defaultValue, upgradeValue, basePrice, priceMultiplier, maxLevel);
+        descriptors.emplace_back(*type, name, sprite);
+    });
+    if (root.Has("upgrades") && root.Node()["upgrades"].is_array()) {
+        for (auto type : ALL_TYPES)
+            if (!seen.count(type))
+                root.FieldError("upgrades", "no configuration for meta upgrade \"" + std::string(ToString(type)) + "\"");
+    }
+    config.SetUpgradeValues(std::move(values));
+    return errors.Count() == before;
+}
+
+}  // namespace Game
