@@ -233,8 +233,8 @@ TEST_F(RuntimeTest, SystemsAndRoutinesTakeTheirPlaceInTheFrame) {
 
 TEST_F(RuntimeTest, DestroyInsideOwnCallbackAndDuringDispatchIsSafe) {
     Runtime rt;
+    static int frames = 0;
     struct SelfDestroyer : Engine::Component {
-        int frames = 0;
         void EveryFrame() override {
             ++frames;
             GetRuntime().Destroy(Object());
@@ -250,10 +250,10 @@ TEST_F(RuntimeTest, DestroyInsideOwnCallbackAndDuringDispatchIsSafe) {
     };
     auto& killer = rt.CreateObject("k").AddComponent<Killer>();
     SceneObject& victim = rt.CreateObject("v");
-    auto& self = victim.AddComponent<SelfDestroyer>();
+    victim.AddComponent<SelfDestroyer>();
     killer.victim = &victim;
     rt.Step(FRAME);
-    EXPECT_EQ(self.frames, 1);  // destroyed objects still finish the frame
+    EXPECT_EQ(frames, 1);  // destroyed objects still finish the frame
     EXPECT_EQ(rt.ActiveScene().Find("v"), nullptr);
     rt.Step(FRAME);
 }

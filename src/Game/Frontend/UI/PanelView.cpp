@@ -1,0 +1,22 @@
+#include "Game/Frontend/UI/PanelView.h"
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/UI/CanvasGroup.h"
+
+namespace Game {
+
+void PanelView::OnCreate() {
+    if (!_canvasGroup) {
+        _canvasGroup = Object().GetComponent<Engine::UI::CanvasGroup>();
+        if (!_canvasGroup) _canvasGroup = &Object().AddComponent<Engine::UI::CanvasGroup>();
+    }
+    ChangeActive(false);
+}
+
+void PanelView::ChangeActive(bool isActive) {
+    _canvasGroup->SetAlpha(isActive ? 1.0f : 0.0f);
+    _canvasGroup->SetInteractable(isActive);
+    _canvasGroup->SetBlocksRaycasts(isActive);
+}
+
+}  // namespace Game
