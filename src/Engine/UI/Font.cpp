@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <ios>
 
 #include "Engine/Core/Log.h"
 
@@ -48,8 +49,13 @@ std::shared_ptr<Font> Font::Default() {
 std::shared_ptr<Font> Font::FromFile(const std::string& path) {
     auto font = std::make_shared<Font>();
     Impl& impl = *font->_impl;
-    std::ifstream in(path, std::ios::binary);
-    if (in) impl.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (in) {
+        const std::streamsize size = in.tellg();
+        in.seekg(0);
+        impl.data.resize(size > 0 ? static_cast<size_t>(size) : 0u);
+        if (!in.read(reinterpret_cast<char*>(impl.data.data()), size)) impl.data.clear();
+    }
     const int offset = impl.data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl.data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl.info, impl.data.data(), offset)) {
         Log::Error("[UI] Cannot load font: {}", path);
