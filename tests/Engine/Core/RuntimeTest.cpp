@@ -228,7 +228,7 @@ TEST_F(RuntimeTest, SystemsAndRoutinesTakeTheirPlaceInTheFrame) {
                                                 "a:after", "sys:render", "a:disable", "a:destroy", "host:destroy",
                                                 "sys:end"}));
     rt.Step(FRAME);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"sys:input", "sys:frame", "sys:render", "sys:end"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"sys:input", "sys:fixed", "sys:frame", "sys:render", "sys:end"}));
 }
 
 TEST_F(RuntimeTest, DestroyInsideOwnCallbackAndDuringDispatchIsSafe) {
