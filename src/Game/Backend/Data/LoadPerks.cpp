@@ -139,6 +139,12 @@ void CheckUnlock(const JsonReader& perk, const UnlockRequirementsData& unlock, c
                                             std::to_string(biome) + " has levels 0 to " + std::to_string(levels - 1) + ")");
 }
 
+bool BringsBall(const PerkDescriptor& perk, const BallDescriptor& ball) {
+    if (const auto* add = dynamic_cast<const AddBallEffect*>(perk.Effect())) return &add->NewBall() == &ball;
+    if (const auto* replace = dynamic_cast<const ReplaceBallEffect*>(perk.Effect())) return &replace->NewBall() == &ball;
+    return false;
+}
+
 // Links each ball to its perk and checks that the perk offers every parameter its effects read.
 void LinkBalls(const std::string& ballsLabel, DataErrors& errors, BallDatabase& balls, const PerkDatabase& perks) {
     for (const auto& ball : balls.Balls()) {
@@ -150,6 +156,9 @@ void LinkBalls(const std::string& ballsLabel, DataErrors& errors, BallDatabase& 
                 continue;
             }
             ball->SetRelatedPerk(perk);
+            if (!BringsBall(*perk, *ball))
+                errors.Add(ballsLabel, ball->Source() + ".relatedPerk",
+                           "perk \"" + perk->Id() + "\" neither adds nor introduces this ball, so it never enters the gun");
         }
         for (size_t i = 0; i < ball->HitEffects().size(); ++i) {
             const HitEffectDescriptor& effect = *ball->HitEffects()[i];

@@ -175,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "assets/data/balls.json: balls[2] \"blast_ball\": duplicate ball id \"blast_ball\" (first at balls[1] "
                      "\"blast_ball\")",
                      "assets/data/balls.json: balls[3] \"lonely\".ghost: must be true or false",
+                     "assets/data/balls.json: balls[0] \"default\".relatedPerk: perk \"fast\" neither adds nor introduces this "
+                     "ball, so it never enters the gun",
                      "assets/data/balls.json: balls[0] \"default\".hitEffects[0]: \"flat\" reads \"flatDamage\", but its perk "
                      "\"fast\" has no such parameter",
                      "assets/data/balls.json: balls[0] \"default\".hitEffects[1]: \"blast\" reads \"aoeDamage\", but its perk "
