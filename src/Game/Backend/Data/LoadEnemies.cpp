@@ -43,27 +43,6 @@ std::optional<EnemyAttackSettings> ReadAttack(const JsonReader& entry, const Att
     return attack;
 }
 
-std::vector<std::string> ReadDeathEffects(const JsonReader& entry, const HitEffectDatabase& hitEffects) {
-    std::vector<std::string> ids = entry.StringList("deathEffects", /*required=*/false);
-    std::vector<std::string> known;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const std::string at = "deathEffects[" + std::to_string(i) + "]";
-        const HitEffectDescriptor* effect = hitEffects.FindById(ids[i]);
-        if (!effect) {
-            entry.FieldError(at, "unknown hit effect \"" + ids[i] + "\"");
-            continue;
-        }
-        const auto keys = effect->ParameterKeys();
-        if (!keys.empty()) {
-            entry.FieldError(at, "hit effect \"" + ids[i] + "\" reads \"" + keys.front() +
-                                     "\", which a death effect never gets");
-            continue;
-        }
-        known.push_back(ids[i]);
-    }
-    return known;
-}
-
 // Checked by name only; the scene layer maps them to particles and clips.
 void CheckName(const JsonReader& entry, std::string_view key, bool known, const std::string& name,
                std::string_view what) {
@@ -73,7 +52,7 @@ void CheckName(const JsonReader& entry, std::string_view key, bool known, const 
 }  // namespace
 
 bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
-                 const HitEffectDatabase& hitEffects, const AttackDatabase& attacks, EnemyDatabase& out) {
+                 const AttackDatabase& attacks, EnemyDatabase& out) {
     const int before = errors.Count();
     const std::string label = RunDataFields::Label(labelDir, "enemies.json");
     auto json = JsonReader::ParseFile(dataDir / "enemies.json", label, errors);
@@ -102,7 +81,8 @@ bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelD
             if (auto attack = ReadAttack(a, attacks)) enemyAttacks.push_back(*attack);
         }, /*required=*/false);
         enemy.SetAttacks(std::move(enemyAttacks));
-        enemy.SetDeathEffects(ReadDeathEffects(entry, hitEffects));
+        enemy.SetDeathEffects(entry.StringList("deathEffects", /*required=*/false));
+        enemy.SetDataPath(entry.Path());
 
         const std::string vfx = entry.String("deathVfx", enemy.DeathVfx());
         CheckName(entry, "deathVfx", ParseVfxType(vfx).has_value(), vfx, "particle");
@@ -113,6 +93,27 @@ bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelD
 
         if (ids.Register(entry, id)) out.Add(std::move(enemy));
     });
+    return errors.Count() == before;
+}
+
+bool CheckEnemyDeathEffects(const EnemyDatabase& enemies, const HitEffectDatabase& hitEffects,
+                            const std::string& labelDir, DataErrors& errors) {
+    const int before = errors.Count();
+    const std::string label = RunDataFields::Label(labelDir, "enemies.json");
+    for (const auto& enemy : enemies.Enemies()) {
+        const auto& ids = enemy->DeathEffects();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const std::string at = enemy->DataPath() + ".deathEffects[" + std::to_string(i) + "]";
+            const HitEffectDescriptor* effect = hitEffects.FindById(ids[i]);
+            if (!effect) {
+                errors.Add(label, at, "unknown hit effect \"" + ids[i] + "\"");
+                continue;
+            }
+            const auto keys = effect->ParameterKeys();
+            if (!keys.empty())
+                errors.Add(label, at, "hit effect \"" + ids[i] + "\" reads \"" + keys.front() + "\", which a death effect never gets");
+        }
+    }
     return errors.Count() == before;
 }
 

@@ -11,9 +11,14 @@
 namespace Game {
 
 // enemies.json: the enemy types with their attacks and death effects. Turrets name a projectile
-// kind of attacks.json; death effects name hit effects of hit_effects.json that need no ball
-// parameters (death effects get none).
+// kind of attacks.json.
 bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
-                 const HitEffectDatabase& hitEffects, const AttackDatabase& attacks, EnemyDatabase& out);
+                 const AttackDatabase& attacks, EnemyDatabase& out);
+
+// Death effects name hit effects of hit_effects.json that need no ball parameters (death effects
+// get none). A separate step, since the hit effects load with the player-side data, which in turn
+// needs the biomes.
+bool CheckEnemyDeathEffects(const EnemyDatabase& enemies, const HitEffectDatabase& hitEffects,
+                            const std::string& labelDir, DataErrors& errors);
 
 }  // namespace Game

@@ -42,6 +42,10 @@ public:
     const std::string& DeathSound() const { return _deathSound; }
     int PoolAmount() const { return _poolAmount; }
 
+    // Where the type was written in the designer data, for messages of later cross-file checks.
+    const std::string& DataPath() const { return _dataPath; }
+    void SetDataPath(std::string v) { _dataPath = std::move(v); }
+
     void SetNameKey(std::string v) { _nameKey = std::move(v); }
     void SetTemplate(std::string v) { _template = std::move(v); }
     void SetAttacks(std::vector<EnemyAttackSettings> v) { _attacks = std::move(v); }
@@ -65,6 +69,7 @@ private:
     std::string _deathVfx = "none";
     std::string _deathSound = "EnemyDeath";
     int _poolAmount = 40;
+    std::string _dataPath;
 };
 
 }  // namespace Game
