@@ -241,7 +241,7 @@ void Runtime::Step(float unscaledDeltaTime) {
     t.unscaledTime += udt;
     ++t.frameCount;
 
-    for (auto& s : _systems) s.system->BeforeFrame(*this);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].system->BeforeFrame(*this);
     RunFirstFrames();
 
     // A time scale or a fixed step of 0 runs no physics at all (and never divides by zero).
@@ -253,7 +253,7 @@ void Runtime::Step(float unscaledDeltaTime) {
             t.inFixedStep = true;
             RunFirstFrames();
             RunList(Component::LIST_FIXED, Component::HOOK_FIXED, [](Component& c) { c.EveryFixedStep(); });
-            for (auto& s : _systems) s.system->FixedStep(*this, step);
+            for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].system->FixedStep(*this, step);
             t.inFixedStep = false;
             _fixedAccumulator -= step;
             t.fixedTime += step;
@@ -267,9 +267,9 @@ void Runtime::Step(float unscaledDeltaTime) {
     RunFirstFrames();
     RunList(Component::LIST_FRAME, Component::HOOK_FRAME, [](Component& c) { c.EveryFrame(); });
     AdvanceRoutines(t.deltaTime, udt);
-    for (auto& s : _systems) s.system->Frame(*this, t.deltaTime, udt);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].system->Frame(*this, t.deltaTime, udt);
     RunList(Component::LIST_AFTER_FRAME, Component::HOOK_AFTER_FRAME, [](Component& c) { c.AfterEveryFrame(); });
-    for (auto& s : _systems) s.system->Render(*this);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].system->Render(*this);
 
     ProcessDestroyQueue();
     if (_pendingLoad) {
@@ -277,7 +277,7 @@ void Runtime::Step(float unscaledDeltaTime) {
         _pendingLoad.reset();
         ApplySceneLoad(name);
     }
-    for (auto& s : _systems) s.system->EndFrame(*this);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].system->EndFrame(*this);
     _inFrame = false;
 }
 
