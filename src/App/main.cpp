@@ -1,11 +1,14 @@
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "App/CommandLine.h"
+#include "App/EngineSetup.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Application/SdlBackend.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
@@ -13,8 +16,60 @@
 #include "Engine/Storage/Prefs.h"
 #include "Engine/Storage/SaveLocation.h"
 #include "Engine/Storage/SqliteKeyValueStore.h"
+#include "Game/Backend/Data/GameData.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
+
+namespace {
+
+int RunGame(const App::Options& options, Game::GameData& data) {
+    const std::filesystem::path saveDir = options.saveDir.empty()
+                                              ? Engine::SaveLocation::DefaultDirectory("lanebreaker")
+                                              : std::filesystem::path(options.saveDir);
+    auto store = Engine::SqliteKeyValueStore::Open(saveDir / "save.db");
+    Engine::Prefs::SetStore(store.get());
+
+    int status = 0;
+    {
+        Engine::Runtime runtime;
+        std::unique_ptr<Engine::Backend> backend;
+        if (!options.headless) {
+            backend = std::make_unique<Engine::SdlBackend>();
+            if (!backend->Initialize(runtime)) {
+                Engine::Log::Error("[App] No window could be opened; run with --headless to play without one");
+                Engine::Prefs::SetStore(nullptr);
+                return 1;
+            }
+        } else {
+            backend = std::make_unique<Engine::HeadlessBackend>();
+            backend->Initialize(runtime);
+        }
+        App::InstallEngineSystems(runtime, *backend);
+
+        Game::GameComposition::Install(runtime, data, saveDir);
+        const std::string start = options.scene.empty() ? Game::SceneNames::STARTUP : options.scene;
+        if (!runtime.HasScene(start)) {
+            std::fprintf(stderr, "lanebreaker: unknown scene %s\n", start.c_str());
+            Engine::Prefs::SetStore(nullptr);
+            return 2;
+        }
+        runtime.LoadSceneNow(start);
+
+        Engine::ApplicationOptions run;
+        run.frames = options.frames;
+        run.seconds = options.seconds;
+        run.screenshotPath = options.screenshot;
+        status = Engine::Application::Run(runtime, *backend, run);
+        Engine::Log::Info("[App] Stopped after {} frames", Engine::Time::FrameCount());
+        backend->Shutdown();
+    }
+    // The runtime is gone (its destruction callbacks may still write progress): now save.
+    Engine::Prefs::Flush();
+    Engine::Prefs::SetStore(nullptr);
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const App::ParseResult parsed = App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -27,39 +82,30 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage(), stdout);
         return 0;
     }
-
     if (options.seed) Engine::Random::Seed(*options.seed);
 
-    const std::filesystem::path saveDir =
-        options.saveDir.empty() ? Engine::SaveLocation::DefaultDirectory("lanebreaker") : std::filesystem::path(options.saveDir);
-    auto store = Engine::SqliteKeyValueStore::Open(saveDir / "save.db");
-    Engine::Prefs::SetStore(store.get());
-
-    int status = 0;
-    {
-        Engine::Runtime runtime;
-        Engine::HeadlessBackend headless;
-        Engine::Backend& backend = headless;
-        if (!backend.Initialize(runtime)) return 1;
-
-        Game::GameComposition::Install(runtime);
-        const std::string start = options.scene.empty() ? Game::SceneNames::STARTUP : options.scene;
-        if (!runtime.HasScene(start)) {
-            std::fprintf(stderr, "lanebreaker: unknown scene %s\n", start.c_str());
-            return 2;
-        }
-        runtime.LoadSceneNow(start);
-
-        Engine::ApplicationOptions run;
-        run.frames = options.frames;
-        run.seconds = options.seconds;
-        run.screenshotPath = options.screenshot;
-        status = Engine::Application::Run(runtime, backend, run);
-        Engine::Log::Info("[App] Stopped after {} frames", Engine::Time::FrameCount());
-        backend.Shutdown();
+    // Designer data is checked before anything opens, so a mistake never surfaces mid-run.
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? std::filesystem::path(LB_ASSETS_DIR) / "data" : std::filesystem::path(options.dataDir);
+    const std::string label = options.dataDir.empty() ? std::string("assets/data") : options.dataDir;
+    auto data = std::make_unique<Game::GameData>();
+    Game::DataErrors errors;
+    if (!Game::GameData::Load(dataDir, label, errors, *data)) {
+        for (const std::string& line : errors.Lines()) std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "lanebreaker: %d problem%s in the designer data\n", errors.Count(),
+                     errors.Count() == 1 ? "" : "s");
+        return 2;
     }
-    // The runtime is gone (its destruction callbacks may still write progress): now save.
-    Engine::Prefs::Flush();
-    Engine::Prefs::SetStore(nullptr);
-    return status;
+    if (options.checkData) {
+        std::printf("Designer data in %s is valid: %s\n", label.c_str(), data->Summary().c_str());
+        return 0;
+    }
+
+    try {
+        return RunGame(options, *data);
+    } catch (const std::exception& e) {
+        // Only wiring mistakes get here (a service bound nowhere, a scene that cannot be built).
+        Engine::Log::Error("[App] {}", e.what());
+        return 1;
+    }
 }

@@ -80,3 +80,35 @@ TEST(CommandLine, ParsesEveryOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EndToEnd, CheckDataSummarisesTheShippedData) {
+    const RunResult r = RunGame("--check-data");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Designer data in assets/data is valid: 3 biomes, 15 levels"), std::string::npos)
+        << r.output;
+}
+
+TEST(EndToEnd, BrokenDesignerDataStopsStartUpNamingFileAndField) {
+    const auto dir = FreshDir("data");
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(std::filesystem::path(LB_ASSETS_DIR) / "data", dir,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // Break one field: experience thresholds must be numbers.
+    {
+        std::FILE* f = std::fopen((dir / "experience.json").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("{ \"experiences\": [10, \"twenty\", 30] }\n", f);
+        std::fclose(f);
+    }
+    const RunResult r = RunGame("--check-data --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find(dir.string() + "/experience.json: experiences[1]"), std::string::npos) << r.output;
+    const RunResult game = RunGame("--headless --frames 1 --data-dir " + dir.string());
+    EXPECT_EQ(game.status, 2) << game.output;
+    EXPECT_EQ(game.output.find("[Scene] Loaded"), std::string::npos) << game.output;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "Engine/DependencyInjection/SceneContext.h"
 #include "Engine/Storage/MemoryKeyValueStore.h"
 #include "Engine/Storage/Prefs.h"
+#include "Game/Backend/Data/GameData.h"
 #include "Game/Backend/IGameSettings.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
@@ -24,8 +25,11 @@ protected:
     void SetUp() override {
         Engine::Log::SetConsoleEnabled(false);
         Engine::Prefs::SetStore(&store);
+        Game::DataErrors errors;
+        ASSERT_TRUE(Game::GameData::Load(std::filesystem::path(LB_ASSETS_DIR) / "data", "assets/data", errors, data))
+            << (errors.Empty() ? "" : errors.Lines().front());
         runtime = std::make_unique<Engine::Runtime>();
-        Game::GameComposition::Install(*runtime);
+        Game::GameComposition::Install(*runtime, data, saveDir);
     }
     void TearDown() override {
         runtime.reset();
@@ -42,6 +46,8 @@ protected:
     }
 
     Engine::MemoryKeyValueStore store;
+    Game::GameData data;
+    std::filesystem::path saveDir = std::filesystem::temp_directory_path() / "lanebreaker-scene-flow";
     std::unique_ptr<Engine::Runtime> runtime;
 };
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Engine/DependencyInjection/Container.h"
 #include "Game/Backend/Analytics/IProgressionSink.h"
 
 namespace Game {
@@ -11,6 +12,7 @@ namespace Game {
 // event is still tried (the disk may come back).
 class JsonLinesAnalyticsSink : public IProgressionSink {
 public:
+    using Interfaces = Engine::Interfaces<IProgressionSink>;
     static constexpr const char* FILE_NAME = "analytics.jsonl";
 
     explicit JsonLinesAnalyticsSink(std::filesystem::path saveDirectory)

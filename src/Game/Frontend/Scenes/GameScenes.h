@@ -7,14 +7,16 @@ class Scene;
 
 namespace Game {
 
-// Builders of the game's scenes, registered by name.
+struct GameData;
+
+// Builders of the game's scenes, registered by name. `data` must outlive the runtime.
 class GameScenes {
 public:
-    static void Register(Engine::Runtime& runtime);
+    static void Register(Engine::Runtime& runtime, GameData& data);
 
     static void BuildStartup(Engine::Scene& scene);
     static void BuildMainMenu(Engine::Scene& scene);
-    static void BuildGameplay(Engine::Scene& scene);
+    static void BuildGameplay(Engine::Scene& scene, GameData& data);
 };
 
 }  // namespace Game

@@ -1,0 +1,21 @@
+#include "App/EngineSetup.h"
+
+#include "Engine/Application/Backend.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Haptics/HapticsSystem.h"
+#include "Engine/Rendering/GraphicsInstaller.h"
+#include "Engine/Tweening/TweenManager.h"
+#include "Engine/UI/UISystem.h"
+
+namespace App {
+
+void InstallEngineSystems(Engine::Runtime& runtime, Engine::Backend& backend) {
+    Engine::InstallGraphics(runtime, backend);
+    runtime.AddSystem<Engine::TweenManager>();
+    runtime.AddSystem<Engine::AudioSystem>(Engine::AudioSettings{.headless = backend.IsHeadless()});
+    runtime.AddSystem<Engine::HapticsSystem>(backend.IsHeadless());
+    Engine::UI::UISystem::Install(runtime);
+}
+
+}  // namespace App

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class Backend;
+class Runtime;
+}  // namespace Engine
+
+namespace App {
+
+// Adds the engine's systems in the order their frame hooks must run: input first, then the
+// renderer, physics, tweens, audio, haptics and the UI on top.
+void InstallEngineSystems(Engine::Runtime& runtime, Engine::Backend& backend);
+
+}  // namespace App

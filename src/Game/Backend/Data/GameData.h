@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "Game/Backend/Data/DataErrors.h"
+#include "Game/Backend/Data/PlayerContent.h"
+#include "Game/Backend/Data/RunContent.h"
+
+namespace Game {
+
+// All designer data, loaded and validated before any scene starts. Descriptors point at each
+// other across the two halves, so the whole is kept in one place for the life of the game.
+struct GameData {
+    // The gameplay scene's lanes; layouts may not use more.
+    static constexpr int SCENE_LANES = 5;
+
+    RunContent run;
+    PlayerContent player;
+
+    // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
+    // added to `errors`; returns true when there was none.
+    static bool Load(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
+                     GameData& out);
+
+    // One line: what was loaded.
+    std::string Summary() const;
+};
+
+}  // namespace Game
