@@ -86,12 +86,14 @@ UIRect& Canvas::Rect() {
 
 void Canvas::PlaceRoot() {
     if (!IsScreenSpace() || !IsRootCanvas()) return;
+    // Placed in world terms so a canvas kept under an unscaled holder object still covers the
+    // screen; only the scale is local.
     Transform& t = GetTransform();
     const Vector2 screen = CurrentScreenSize();
     const float scale = ScaleFactor();
     const Vector3 position(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
-    if (t.LocalPosition() != position) t.SetLocalPosition(position);
-    if (t.LocalRotation() != IdentityRotation()) t.SetLocalRotation(IdentityRotation());
+    if (t.Position() != position) t.SetPosition(position);
+    if (t.Rotation() != IdentityRotation()) t.SetRotation(IdentityRotation());
     if (t.LocalScale() != Vector3(scale)) t.SetLocalScale(Vector3(scale));
     if (_rect) {
         _rect->_pivot = {0.5f, 0.5f};

@@ -33,8 +33,9 @@ enum class ScreenMatchMode {
 
 // The root of a tree of UI elements. A screen-space canvas sits at the screen's centre with a scale
 // of ScaleFactor(), so its elements' world positions are screen pixels (origin lower-left) and its
-// size in canvas units is the screen size divided by the scale factor. A canvas placed under
-// another canvas is an ordinary container of the outer one.
+// size in canvas units is the screen size divided by the scale factor (it should be a root object
+// or sit under an unscaled holder). A canvas placed under another canvas is an ordinary container
+// of the outer one.
 class Canvas : public Component {
 public:
     static constexpr Vector2 DEFAULT_REFERENCE_RESOLUTION{1080.0f, 1920.0f};

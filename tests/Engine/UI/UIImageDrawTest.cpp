@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Engine/Rendering/RecordingPainter2D.h"
+#include "Engine/Rendering/RecordingRenderDevice.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "UITestFixture.h"
@@ -209,6 +211,23 @@ TEST_F(UIImageDrawTest, WorldSpaceCanvasIsProjectedAndHitThroughTheCamera) {
     worldObject.GetTransform().SetPosition({10.0f, 20.0f, -20.0f});
     cover.Object().SetActive(false);
     EXPECT_TRUE(DrawAll().empty());
+}
+
+TEST_F(UIImageDrawTest, InstalledUIDrawsOnceAFrameThroughTheRendererOverlay) {
+    runtime.reset();
+    runtime = std::make_unique<Engine::Runtime>();
+    Engine::RecordingRenderDevice device;
+    runtime->AddSystem<Engine::Renderer>(&device);
+    ui = &UISystem::Install(*runtime);
+    ui->SetScreenSize(SCREEN);
+    canvasObject = &runtime->CreateObject("Canvas");
+    canvas = &canvasObject->AddComponent<Canvas>();
+    ImageElement("Panel", Root(), {100.0f, 100.0f}).SetColor(Color::Green());
+    runtime->Step(1.0f / 60.0f);
+    const auto& draws = device.RecordedPainter().Draws();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].vertices.size(), 6u);
+    EXPECT_EQ(draws[0].vertices[0].g, 1.0f);
 }
 
 }  // namespace
