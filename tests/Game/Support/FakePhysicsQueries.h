@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Engine/DependencyInjection/Container.h"
 #include "Engine/Physics/IPhysicsQueries.h"
 
 namespace GameTest {
@@ -12,6 +13,8 @@ namespace GameTest {
 // between the origin and the maximum distance. Records every query.
 class FakePhysicsQueries : public Engine::IPhysicsQueries {
 public:
+    using Interfaces = Engine::Interfaces<Engine::IPhysicsQueries>;
+
     struct Query {
         Engine::Vector3 origin, direction;
         float maxDistance;

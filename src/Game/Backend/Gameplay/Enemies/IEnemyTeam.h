@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Events/Event.h"
+#include "Game/Backend/Gameplay/Configs/Enemies/IEnemyDescriptor.h"
+
+namespace Game {
+
+class EnemyData;
+
+// The live enemies of one run. Models are shared: a ball in flight may still hit an enemy that
+// has already been removed.
+class IEnemyTeam {
+public:
+    virtual ~IEnemyTeam() = default;
+    virtual Engine::Event<>& OnInitialize() = 0;
+    virtual Engine::Event<EnemyData&>& OnKillEnemy() = 0;
+    virtual Engine::Event<>& OnKillAllEnemies() = 0;
+    // Goal minus removals; negative once more were removed than the goal.
+    virtual int RemainingEnemies() const = 0;
+    virtual int MaxEnemies() const = 0;
+    virtual std::shared_ptr<EnemyData> AddEnemy(const IEnemyDescriptor& enemyDescriptor, Engine::Vector3 position,
+                                                int waveIndex) = 0;
+    virtual void RemoveEnemy(EnemyData& enemyData) = 0;
+    // New lists in registry order.
+    virtual std::vector<std::shared_ptr<EnemyData>> FindEnemiesInRadius(Engine::Vector3 position, float radius) const = 0;
+    virtual std::vector<std::shared_ptr<EnemyData>> FindEnemiesInVectorFrom(Engine::Vector3 position,
+                                                                            Engine::Vector3 direction,
+                                                                            float width) const = 0;
+    virtual void ForceKillAllEnemies() = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Core/ObjectBase.h"
+#include "Engine/DependencyInjection/Container.h"
+#include "Engine/Tweening/TweenHandle.h"
+#include "Game/Backend/Gameplay/Flow/IGameFlow.h"
+
+namespace Game {
+
+class BiomeProvider;
+class GameplayInitializer;
+class IAnalytics;
+class IEnemyTeam;
+class IGameSettings;
+class IInitializer;
+class IPlayerRunData;
+class ITimeManager;
+class IUpgradeMetaStatisticsProvider;
+
+// The run's state machine: the optional upgrade phase, play, and one end (win or loss). Derives
+// from ObjectBase: the project-wide hub and the end-of-run delayed call skip it once it is gone.
+class GameFlow : public Engine::ObjectBase, public IGameFlow {
+public:
+    using Interfaces = Engine::Interfaces<IGameFlow>;
+
+    static constexpr float WIN_GAME_DELAY = 2.5f;
+    static constexpr float LOSE_GAME_DELAY = 0.1f;
+
+    void Construct(IInitializer& initializer, GameplayInitializer& gameplayInitializer, ITimeManager& timeManager,
+                   IPlayerRunData& playerRunData, IEnemyTeam& enemyTeam, IGameSettings& gameSettings,
+                   IUpgradeMetaStatisticsProvider& upgradeMetaStatisticsProvider, IAnalytics& analytics,
+                   BiomeProvider& biomeProvider);
+
+    Engine::Event<>& OnUpgradeStatisticsPhaseStarted() override { return _onUpgradeStatisticsPhaseStarted; }
+    Engine::Event<>& OnGameWin() override { return _onGameWin; }
+    Engine::Event<>& OnGameLose() override { return _onGameLose; }
+
+    void Initialize();
+    void StartGame();
+    void StartWinProcess();
+    void WinGame();
+    void StartLoseProcess();
+    void LoseGame();
+    // Also cancels a pending end: the scene it would end is gone.
+    void Deinitialize();
+
+    bool IsGameEnded() const { return _isGameEnded; }
+
+private:
+    Engine::Event<> _onUpgradeStatisticsPhaseStarted;
+    Engine::Event<> _onGameWin;
+    Engine::Event<> _onGameLose;
+    bool _isGameEnded = false;
+    Engine::TweenHandle _pendingEnd;
+    IInitializer* _initializer = nullptr;
+    ITimeManager* _timeManager = nullptr;
+    IPlayerRunData* _playerRunData = nullptr;
+    IEnemyTeam* _enemyTeam = nullptr;
+    IGameSettings* _gameSettings = nullptr;
+    GameplayInitializer* _gameplayInitializer = nullptr;
+    IUpgradeMetaStatisticsProvider* _upgradeMetaStatisticsProvider = nullptr;
+    IAnalytics* _analytics = nullptr;
+    BiomeProvider* _biomeProvider = nullptr;
+};
+
+}  // namespace Game
