@@ -14,7 +14,6 @@ class JsonLinesAnalyticsSink : public IProgressionSink {
 public:
     using Interfaces = Engine::Interfaces<IProgressionSink>;
 
-    using Interfaces = Engine::Interfaces<IProgressionSink>;
     static constexpr const char* FILE_NAME = "analytics.jsonl";
 
     explicit JsonLinesAnalyticsSink(std::filesystem::path saveDirectory)
