@@ -4,6 +4,21 @@
 #include "Engine/Core/SceneObject.h"
 
 namespace Engine {
+namespace {
+
+void RunInstallers(Container& container, const std::vector<ComponentInstaller*>& componentInstallers,
+                   const std::vector<std::shared_ptr<AssetInstaller>>& assetInstallers) {
+    for (ComponentInstaller* installer : componentInstallers) {
+        installer->SetContainer(container);
+        installer->InstallBindings();
+    }
+    for (auto& installer : assetInstallers) {
+        installer->SetContainer(container);
+        installer->InstallBindings();
+    }
+}
+
+}  // namespace
 
 void SceneContext::Build(Container* parent) {
     Scene& scene = Object().GetScene();
@@ -11,14 +26,7 @@ void SceneContext::Build(Container* parent) {
     // The scope outlives every object of its scene, so destruction callbacks can still reach it.
     scene.KeepAlive(_container);
     for (auto& installer : _assetInstallers) scene.KeepAlive(installer);
-    for (ComponentInstaller* installer : _componentInstallers) {
-        installer->SetContainer(*_container);
-        installer->InstallBindings();
-    }
-    for (auto& installer : _assetInstallers) {
-        installer->SetContainer(*_container);
-        installer->InstallBindings();
-    }
+    RunInstallers(*_container, _componentInstallers, _assetInstallers);
     _container->Build();
     _container->InjectScene(scene);
 }
@@ -31,14 +39,7 @@ void ProjectContext::Build() {
     persistent.KeepAlive(_container);
     {
         Runtime::CreationBatch batch(runtime);
-        for (ComponentInstaller* installer : _componentInstallers) {
-            installer->SetContainer(*_container);
-            installer->InstallBindings();
-        }
-        for (auto& installer : _assetInstallers) {
-            installer->SetContainer(*_container);
-            installer->InstallBindings();
-        }
+        RunInstallers(*_container, _componentInstallers, _assetInstallers);
         _container->Build();
         _container->InjectScene(persistent);
     }

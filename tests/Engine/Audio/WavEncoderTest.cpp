@@ -43,14 +43,14 @@ TEST(WavEncoderTest, WritesAWaveFileTheLibraryCanRead) {
     EXPECT_EQ(Read32(wav, 40), 4800u * 2u);
     EXPECT_EQ(Read32(wav, 4), wav.size() - 8);
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec loaded{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 48000);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &loaded, &buffer, &length), nullptr) << SDL_GetError();
+    EXPECT_EQ(loaded.freq, 48000);
+    EXPECT_EQ(loaded.channels, 1);
+    EXPECT_EQ(loaded.format, AUDIO_S16LSB);
     ASSERT_EQ(length, 4800u * 2u);
     // The level survives the 16-bit conversion.
     std::int16_t first = 0;
