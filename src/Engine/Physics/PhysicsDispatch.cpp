@@ -1,0 +1,207 @@
+#include "Engine/Physics/PhysicsDispatch.h"
+
+#include <algorithm>
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Physics/BulletMath.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/DynamicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+
+namespace Engine {
+namespace {
+
+using PhysicsMath::ToEngine;
+
+Collider* ColliderOf(const btCollisionObject* body) { return static_cast<Collider*>(body->getUserPointer()); }
+
+bool IsTrigger(const btCollisionObject* body) {
+    return (body->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+bool Touching(const btPersistentManifold& m, bool trigger) {
+    for (int i = 0; i < m.getNumContacts(); ++i) {
+        const btManifoldPoint& p = m.getContactPoint(i);
+        if (p.getDistance() < 0.0f) return true;
+        if (!trigger && p.getAppliedImpulse() > 0.0f) return true;
+    }
+    return false;
+}
+
+void FlipInto(const Contact& from, Contact& to) {
+    to = from;
+    std::swap(to.collider, to.thisCollider);
+    to.object = &to.collider->Object();
+    Rigidbody* rb = to.collider->AttachedRigidbody();
+    to.rigidbody = rb;
+    to.rigidbodyObject = rb ? &rb->Object() : nullptr;
+    to.relativeVelocity = -from.relativeVelocity;
+    for (int i = 0; i < to.pointCount; ++i) to.points[static_cast<size_t>(i)].normal = -from.points[static_cast<size_t>(i)].normal;
+}
+
+std::uint64_t MakePairKey(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
+}
+
+}  // namespace
+
+Vector3 PhysicsDispatch::VelocityOf(const Collider& c) {
+    const btRigidBody* body = c._body.get();
+    if (!body || body->isStaticObject()) return Vector3(0.0f);
+    // Kinematic bodies' velocity is their motion over this tick; dynamic ones recorded theirs before it.
+    if (body->isKinematicObject()) return ToEngine(body->getLinearVelocity());
+    return c._velocityBeforeStep;
+}
+
+void PhysicsDispatch::Collect() {
+    btCollisionDispatcher* dispatcher = static_cast<btCollisionDispatcher*>(_world.getDispatcher());
+    _touches.clear();
+    const int count = dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        Collider* a = ColliderOf(m->getBody0());
+        Collider* b = ColliderOf(m->getBody1());
+        if (!a || !b || a == b) continue;
+        if (!Touching(*m, IsTrigger(m->getBody0()) || IsTrigger(m->getBody1()))) continue;
+        _touches.push_back({MakePairKey(a->_id, b->_id), m});
+    }
+    std::sort(_touches.begin(), _touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+
+    // Merge this tick's touches with the last tick's pairs: new keys enter, missing keys exit.
+    _nextPairs.clear();
+    size_t j = 0;
+    for (size_t i = 0; i < _touches.size();) {
+        size_t end = i + 1;
+        while (end < _touches.size() && _touches[end].key == _touches[i].key) ++end;
+        const std::uint64_t key = _touches[i].key;
+        while (j < _pairs.size() && _pairs[j].key < key) AddExit(_pairs[j++]);
+        const btPersistentManifold* m = _touches[i].manifold;
+        Collider* a = ColliderOf(m->getBody0());
+        Collider* b = ColliderOf(m->getBody1());
+        if (a->_id > b->_id) std::swap(a, b);
+        const bool trigger = IsTrigger(m->getBody0()) || IsTrigger(m->getBody1());
+        if (j < _pairs.size() && _pairs[j].key == key) {
+            ++j;
+        } else {
+            AddEnter(&_touches[i], &_touches[end - 1] + 1, *a, *b, trigger);
+        }
+        _nextPairs.push_back({key, a, b, trigger});
+        i = end;
+    }
+    while (j < _pairs.size()) AddExit(_pairs[j++]);
+    _pairs.swap(_nextPairs);
+}
+
+void PhysicsDispatch::AddEnter(const Touch* first, const Touch* last, Collider& a, Collider& b, bool trigger) {
+    Event& e = _events.emplace_back();
+    e.kind = trigger ? Kind::TriggerEnter : Kind::ContactEnter;
+    e.a = &a;
+    e.b = &b;
+    if (trigger) return;
+    Contact& c = e.contact;
+    c = Contact{};
+    c.thisCollider = &a;
+    c.collider = &b;
+    c.object = &b.Object();
+    c.rigidbody = b.AttachedRigidbody();
+    c.rigidbodyObject = c.rigidbody ? &c.rigidbody->Object() : nullptr;
+    c.relativeVelocity = VelocityOf(a) - VelocityOf(b);
+    for (const Touch* t = first; t != last; ++t) {
+        const btPersistentManifold& m = *t->manifold;
+        const bool aIsBody0 = m.getBody0() == a._body.get();
+        const bool predictive = _world.IsPredictive(&m);
+        for (int i = 0; i < m.getNumContacts() && c.pointCount < Contact::MAX_POINTS; ++i) {
+            const btManifoldPoint& p = m.getContactPoint(i);
+            if (p.getDistance() >= 0.0f && p.getAppliedImpulse() <= 0.0f) continue;
+            ContactPoint& out = c.points[static_cast<size_t>(c.pointCount++)];
+            // Bullet's normal points from body 1 toward body 0.
+            const Vector3 normalOnB = ToEngine(p.m_normalWorldOnB);
+            out.normal = aIsBody0 ? normalOnB : -normalOnB;
+            if (predictive) {
+                // A sweep's point B is the swept sphere's centre where it meets the other body.
+                const float radius = static_cast<const btRigidBody*>(m.getBody0())->getCcdSweptSphereRadius();
+                out.point = ToEngine(p.m_positionWorldOnB) - normalOnB * radius;
+            } else {
+                out.point = 0.5f * (ToEngine(p.m_positionWorldOnA) + ToEngine(p.m_positionWorldOnB));
+            }
+            out.separation = p.getDistance();
+        }
+    }
+}
+
+void PhysicsDispatch::AddExit(const Pair& pair) { _events.push_back(MakeExit(pair)); }
+
+PhysicsDispatch::Event PhysicsDispatch::MakeExit(const Pair& pair) {
+    Event e{};
+    e.kind = pair.trigger ? Kind::TriggerExit : Kind::ContactExit;
+    e.a = pair.a;
+    e.b = pair.b;
+    if (!pair.trigger) {
+        e.contact = Contact{};
+        e.contact.thisCollider = pair.a;
+        e.contact.collider = pair.b;
+        e.contact.object = &pair.b->Object();
+        e.contact.rigidbody = pair.b->AttachedRigidbody();
+        e.contact.rigidbodyObject = e.contact.rigidbody ? &e.contact.rigidbody->Object() : nullptr;
+    }
+    return e;
+}
+
+void PhysicsDispatch::Forget(const Collider& collider) {
+    auto involved = [&](const Pair& p) { return p.a == &collider || p.b == &collider; };
+    for (const Pair& p : _pairs)
+        if (involved(p)) _leaves.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger});
+    _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), involved), _pairs.end());
+}
+
+void PhysicsDispatch::Deliver() {
+    // Handlers may end more pairs meanwhile; those wait for the next tick.
+    _leavesDelivering.swap(_leaves);
+    for (const Leave& leave : _leavesDelivering) {
+        Collider* a = leave.a.Get();
+        Collider* b = leave.b.Get();
+        if (a && b) Fire(MakeExit({0, a, b, leave.trigger}));
+    }
+    _leavesDelivering.clear();
+    // Handlers never add to _events, so indices stay valid.
+    for (size_t i = 0; i < _events.size(); ++i) Fire(_events[i]);
+    _events.clear();
+}
+
+void PhysicsDispatch::Fire(const Event& e) {
+    const bool solid = e.kind == Kind::ContactEnter || e.kind == Kind::ContactExit;
+    DeliverTo(*e.a, *e.b, e.kind, solid ? &e.contact : nullptr);
+    if (solid) {
+        Contact flipped;
+        FlipInto(e.contact, flipped);
+        DeliverTo(*e.b, *e.a, e.kind, &flipped);
+    } else {
+        DeliverTo(*e.b, *e.a, e.kind, nullptr);
+    }
+}
+
+void PhysicsDispatch::DeliverTo(Collider& self, Collider& other, Kind kind, const Contact* contact) {
+    SceneObject& own = self.Object();
+    Notify(own, other, kind, contact);
+    Rigidbody* rb = self.AttachedRigidbody();
+    if (rb && &rb->Object() != &own) Notify(rb->Object(), other, kind, contact);
+}
+
+void PhysicsDispatch::Notify(SceneObject& target, Collider& other, Kind kind, const Contact* contact) {
+    const auto& components = target.Components();
+    // A handler may add components or switch the object off; re-check both on every turn.
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (target.IsDestroyed() || !target.ActiveInHierarchy()) return;
+        Component& c = *components[i];
+        if (!c._created || c._destroyed || !c.IsActiveAndEnabled()) continue;
+        switch (kind) {
+            case Kind::ContactEnter: c.OnContactEnter(*contact); break;
+            case Kind::ContactExit: c.OnContactExit(*contact); break;
+            case Kind::TriggerEnter: c.OnTriggerEnter(other); break;
+            case Kind::TriggerExit: c.OnTriggerExit(other); break;
+        }
+    }
+}
+
+}  // namespace Engine

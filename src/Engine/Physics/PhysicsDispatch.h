@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Core/ObjectBase.h"
+#include "Engine/Physics/Contact.h"
+
+class btPersistentManifold;
+
+namespace Engine {
+
+class Collider;
+class DynamicsWorld;
+
+// Turns Bullet's manifolds into contact and trigger callbacks.
+//
+// After each tick the touching pairs are read from the manifolds: a solid pair touches when one of
+// its points overlaps (distance below 0) or took an impulse from the solver (a fast body stopped
+// by a sweep before the shapes met); a pair with a trigger touches while its shapes overlap. Pairs
+// are compared with the previous tick's to find enters and exits, which are queued and delivered
+// once the tick is over, so handlers may move, deactivate or destroy objects.
+//
+// Delivery: to every active, enabled component of the collider's object, and of its rigid body's
+// object when that is another object; each side hears about the other. Objects that became
+// inactive or were destroyed before their turn are skipped. A collider that leaves the world
+// (disabled, deactivated, destroyed, or switched between solid and trigger) ends its pairs: the
+// exits go out after the next tick, to whichever side is still active, and are dropped when
+// either collider has been destroyed by then.
+class PhysicsDispatch {
+public:
+    explicit PhysicsDispatch(DynamicsWorld& world) : _world(world) {}
+
+    void Collect();
+    void Deliver();
+    void Forget(const Collider& collider);
+
+    // Pairs touching after the last tick (diagnostics and tests).
+    int TouchingPairCount() const { return static_cast<int>(_pairs.size()); }
+
+private:
+    enum class Kind : std::uint8_t { ContactEnter, ContactExit, TriggerEnter, TriggerExit };
+    struct Touch {
+        std::uint64_t key;
+        btPersistentManifold* manifold;
+    };
+    struct Pair {
+        std::uint64_t key;
+        Collider* a;
+        Collider* b;
+        bool trigger;
+    };
+    struct Event {
+        Kind kind;
+        Collider* a;
+        Collider* b;
+        Contact contact;  // as `a` sees it (solid pairs only)
+    };
+    struct Leave {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool trigger;
+    };
+
+    void AddEnter(const Touch* first, const Touch* last, Collider& a, Collider& b, bool trigger);
+    void AddExit(const Pair& pair);
+    static Event MakeExit(const Pair& pair);
+    static Vector3 VelocityOf(const Collider& c);
+    void Fire(const Event& event);
+    void DeliverTo(Collider& self, Collider& other, Kind kind, const Contact* contact);
+    static void Notify(SceneObject& target, Collider& other, Kind kind, const Contact* contact);
+
+    DynamicsWorld& _world;
+    std::vector<Touch> _touches;   // this tick, sorted by pair
+    std::vector<Pair> _pairs;      // touching after the last tick, sorted, one per pair
+    std::vector<Pair> _nextPairs;
+    std::vector<Event> _events;
+    std::vector<Leave> _leaves;
+    std::vector<Leave> _leavesDelivering;
+};
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Layers.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/RuntimeSystem.h"
+#include "Engine/Physics/IPhysicsQueries.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+class btTransform;
+struct btOverlapFilterCallback;
+
+namespace Engine {
+
+template <class... I>
+struct Interfaces;
+
+class Collider;
+class PhysicsDispatch;
+class Rigidbody;
+
+// The 3D physics world, a runtime system over Bullet. Add one per runtime:
+//   auto& physics = runtime.AddSystem<Engine::PhysicsWorld>();
+// Each fixed step of the runtime is one Bullet tick of exactly that length (none at a time scale
+// or fixed step of 0). A tick: bodies pick up transform changes (kinematic bodies follow, moved
+// static colliders and teleported dynamic bodies jump), Bullet steps, dynamic bodies write their
+// pose back to their transforms, then contact and trigger callbacks are delivered to the
+// components of the objects involved (both sides; see PhysicsDispatch).
+//
+// Which pairs meet: their layers (Engine::Layers) must meet in the symmetric collision matrix (all
+// pairs on by default; PhysicsSetup has the game's), they must not belong to the same body, and a
+// solid pair needs a dynamic body on one side; a pair with a trigger needs one side that moves
+// (dynamic or kinematic). So two kinematic enemies never touch, a kinematic enemy does enter a
+// static trigger, and two static colliders never meet even when one is moved by its transform.
+//
+// Bounces: the solver settings keep an elastic bounce elastic (restitution 1 and friction 0 on both
+// sides, see PhysicsMaterial): measured to hold speed within 1 % for a minute at 6 to 60 u/s with
+// 0.2-thick walls when balls use continuous collision. Slower than about 3 u/s, bounces may lose
+// some speed.
+//
+// A kinematic body sweeps from its last pose to its new one, pushing what is in the way; to make
+// one jump (say, when reusing it from a pool) switch its object off and on around the move.
+// Queries see the bodies as of the last tick (plus colliders added or changed since).
+class PhysicsWorld : public RuntimeSystem, public IPhysicsQueries {
+public:
+    using Interfaces = Engine::Interfaces<IPhysicsQueries>;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vector3 Gravity() const;
+    void SetGravity(const Vector3& gravity);
+
+    // Collision matrix. Changing it re-files every body, so do it while setting up.
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    // False (and nothing changes) when a name is not a defined layer.
+    bool SetLayerCollision(std::string_view layerA, std::string_view layerB, bool collide);
+    bool LayersCollide(int layerA, int layerB) const;
+    // The layers that `layer` meets, as a bit mask.
+    std::uint32_t CollisionMask(int layer) const;
+
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                      std::uint32_t layerMask = ALL_LAYERS,
+                                      QueryTriggers triggers = QueryTriggers::Collide) const override;
+
+    // Brings every body to its transform now; ticks do this themselves.
+    void SyncTransforms();
+    // One tick of `step` seconds; nothing when the step is not above zero.
+    void Step(float step);
+    void FixedStep(Runtime&, float fixedDeltaTime) override { Step(fixedDeltaTime); }
+
+    int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+    std::int64_t TickCount() const { return _ticks; }
+    btDiscreteDynamicsWorld& BulletWorld() { return *_world; }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class PhysicsDispatch;
+
+    // Collider and body life in the world.
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddRigidbody(Rigidbody& rb);
+    void RemoveRigidbody(Rigidbody& rb);
+    // Takes the collider's body out of Bullet and puts it back with its current role, shape and filter.
+    // `forgetContacts` ends its current contacts (they are re-detected as new ones).
+    void Refile(Collider& c, bool forgetContacts);
+    void ConfigureBody(Collider& c);
+    void InsertBody(Collider& c);
+    void ExtractBody(Collider& c);
+    void RebuildShape(Collider& c, const Vector3& scale);
+    Rigidbody* FindRigidbody(const Collider& c) const;
+    void PromoteMainCollider(Rigidbody& rb);
+    void Teleport(Collider& c);
+    // Where the collider's body sits: its object's world pose, moved by the scaled centre.
+    static void BodyPose(const Collider& c, const Vector3& lossyScale, Vector3& position, Quaternion& rotation);
+    // The same as a Bullet transform; remembers the rotation it gave the body.
+    static btTransform BulletPose(Collider& c);
+    // Moves a body to its transform after the transform changed.
+    void Follow(Collider& c, bool updateBounds);
+
+    void PreTick();
+    void PostTick();
+
+    // Declared in the order Bullet needs them built (and torn down in reverse).
+    std::unique_ptr<btOverlapFilterCallback> _pairFilter;
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<PhysicsDispatch> _dispatch;
+
+    std::array<std::uint32_t, Layers::COUNT> _matrix;
+    std::vector<Collider*> _colliders;
+    std::vector<Rigidbody*> _rigidbodies;
+    std::vector<Collider*> _scratch;
+    std::uint32_t _nextColliderId = 1;
+    std::int64_t _ticks = 0;
+};
+
+}  // namespace Engine
