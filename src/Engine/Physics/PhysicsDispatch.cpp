@@ -98,6 +98,8 @@ void PhysicsDispatch::AddEnter(const Touch* first, const Touch* last, Collider& 
     e.kind = trigger ? Kind::TriggerEnter : Kind::ContactEnter;
     e.a = &a;
     e.b = &b;
+    e.aLife = a.LifeToken();
+    e.bLife = b.LifeToken();
     if (trigger) return;
     Contact& c = e.contact;
     c = Contact{};
@@ -137,6 +139,8 @@ PhysicsDispatch::Event PhysicsDispatch::MakeExit(const Pair& pair) {
     e.kind = pair.trigger ? Kind::TriggerExit : Kind::ContactExit;
     e.a = pair.a;
     e.b = pair.b;
+    e.aLife = pair.a->LifeToken();
+    e.bLife = pair.b->LifeToken();
     if (!pair.trigger) {
         e.contact = Contact{};
         e.contact.thisCollider = pair.a;
@@ -170,22 +174,27 @@ void PhysicsDispatch::Deliver() {
 }
 
 void PhysicsDispatch::Fire(const Event& e) {
+    const auto alive = [&] { return !e.aLife.expired() && !e.bLife.expired(); };
     const bool solid = e.kind == Kind::ContactEnter || e.kind == Kind::ContactExit;
-    DeliverTo(*e.a, *e.b, e.kind, solid ? &e.contact : nullptr);
+    if (!alive()) return;
+    DeliverTo(*e.a, *e.b, e.kind, solid ? &e.contact : nullptr, alive);
+    if (!alive()) return;
     if (solid) {
         Contact flipped;
         FlipInto(e.contact, flipped);
-        DeliverTo(*e.b, *e.a, e.kind, &flipped);
+        DeliverTo(*e.b, *e.a, e.kind, &flipped, alive);
     } else {
-        DeliverTo(*e.b, *e.a, e.kind, nullptr);
+        DeliverTo(*e.b, *e.a, e.kind, nullptr, alive);
     }
 }
 
-void PhysicsDispatch::DeliverTo(Collider& self, Collider& other, Kind kind, const Contact* contact) {
+template <class Alive>
+void PhysicsDispatch::DeliverTo(Collider& self, Collider& other, Kind kind, const Contact* contact, const Alive& alive) {
     SceneObject& own = self.Object();
-    Notify(own, other, kind, contact);
     Rigidbody* rb = self.AttachedRigidbody();
-    if (rb && &rb->Object() != &own) Notify(rb->Object(), other, kind, contact);
+    SceneObject* body = rb && &rb->Object() != &own ? &rb->Object() : nullptr;
+    Notify(own, other, kind, contact);
+    if (body && alive()) Notify(*body, other, kind, contact);
 }
 
 void PhysicsDispatch::Notify(SceneObject& target, Collider& other, Kind kind, const Contact* contact) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Engine/Core/ObjectBase.h"
@@ -55,6 +56,9 @@ private:
         Collider* a;
         Collider* b;
         Contact contact;  // as `a` sees it (solid pairs only)
+        // Nothing is freed while a tick's events go out (destruction waits for the end of the
+        // frame), but a handler that misuses an immediate scene load must not leave us reading freed colliders.
+        std::weak_ptr<char> aLife, bLife;
     };
     struct Leave {
         Ref<Collider> a;
@@ -67,7 +71,8 @@ private:
     static Event MakeExit(const Pair& pair);
     static Vector3 VelocityOf(const Collider& c);
     void Fire(const Event& event);
-    void DeliverTo(Collider& self, Collider& other, Kind kind, const Contact* contact);
+    template <class Alive>
+    void DeliverTo(Collider& self, Collider& other, Kind kind, const Contact* contact, const Alive& alive);
     static void Notify(SceneObject& target, Collider& other, Kind kind, const Contact* contact);
 
     DynamicsWorld& _world;

@@ -90,6 +90,16 @@ TEST_F(PhysicsContactTest, BallCrossingATriggerHearsEnterAndExitAndKeepsItsSpeed
     EXPECT_EQ(ballEar.First("trigger-enter")->other, "zone");
 }
 
+TEST_F(PhysicsContactTest, FastTriggerBallPassesThroughWallsAndEnemies) {
+    Wall("wall", {2.0f, 0, 0}, {0.2f, 2, 4});
+    Enemy("enemy", {4.0f, 0, 0});
+    Rigidbody& ball = Ball("ball", {0, 0, 0}, {60.0f, 0, 0});
+    ball.Object().GetComponent<Collider>()->SetTrigger(true);
+    Frames(6);
+    EXPECT_GT(ball.GetTransform().Position().x, 6.0f);
+    EXPECT_FLOAT_EQ(ball.Velocity().x, 60.0f);
+}
+
 TEST_F(PhysicsContactTest, KinematicEnemyWalkingIntoTheKillWallTriggersIt) {
     SceneObject& killWall = Wall("killwall", {0, 0, -1.0f}, {6, 2, 0.5f}, PhysicsSetup::KILL_WALL);
     killWall.GetComponent<Collider>()->SetTrigger(true);
