@@ -1,5 +1,6 @@
 #include "Game/DependencyInjection/ProjectInstaller.h"
 
+#include "Engine/Physics/IPhysicsQueries.h"
 #include "Game/Backend/Analytics/AnalyticsService.h"
 #include "Game/Backend/Analytics/JsonLinesAnalyticsSink.h"
 #include "Game/Backend/Gameplay/Configs/Biomes/BiomeDatabase.h"
@@ -13,6 +14,7 @@ namespace Game {
 void ProjectInstaller::InstallBindings() {
     BindInterfacesAndSelfFromInstance<BiomeDatabase>(*_biomeDatabase);
     BindInterfacesAndSelfComponent<Initializer>();
+    BindFromInstance<Engine::IPhysicsQueries>(*_physics);
     BindInterfacesTo<AccountData>();
     // The publisher layer's stand-in: progression events become JSON lines in the save folder.
     GetContainer().BindInterfacesToOwned(std::make_shared<JsonLinesAnalyticsSink>(_saveDirectory));

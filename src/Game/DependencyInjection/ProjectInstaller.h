@@ -4,6 +4,10 @@
 
 #include "Engine/DependencyInjection/Installers.h"
 
+namespace Engine {
+class IPhysicsQueries;
+}
+
 namespace Game {
 
 class BiomeDatabase;
@@ -11,12 +15,14 @@ class BiomeDatabase;
 // Project-wide services: built once at start-up, kept across scene loads.
 class ProjectInstaller : public Engine::ComponentInstaller {
 public:
-    ProjectInstaller(BiomeDatabase& biomeDatabase, std::filesystem::path saveDirectory)
-        : _biomeDatabase(&biomeDatabase), _saveDirectory(std::move(saveDirectory)) {}
+    ProjectInstaller(BiomeDatabase& biomeDatabase, Engine::IPhysicsQueries& physics, std::filesystem::path saveDirectory)
+        : _biomeDatabase(&biomeDatabase), _physics(&physics), _saveDirectory(std::move(saveDirectory)) {}
     void InstallBindings() override;
 
 private:
     BiomeDatabase* _biomeDatabase;
+    // The engine's physics queries, for the model's raycasts.
+    Engine::IPhysicsQueries* _physics;
     // Where the analytics sink writes its progression events.
     std::filesystem::path _saveDirectory;
 };
