@@ -19,11 +19,12 @@ protected:
     // Runs after every object of the gameplay scope has been constructed and injected.
     void OnFirstFrame() override { _initializer->InitializeGameplay(); }
     void OnDestruction() override {
-        if (_initializer) _initializer->Deinitialize();
+        // At shutdown the hub may already be gone; then there is nobody left to tell.
+        if (Initializer* hub = _initializer.Get()) hub->Deinitialize();
     }
 
 private:
-    Initializer* _initializer = nullptr;
+    Engine::Ref<Initializer> _initializer;
 };
 
 }  // namespace Game
