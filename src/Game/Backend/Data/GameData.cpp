@@ -5,6 +5,7 @@
 #include "Game/Backend/Data/LoadEnemies.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
+#include "Game/Backend/Gameplay/Configs/Levels/SceneLanes.h"
 
 namespace Game {
 
@@ -12,7 +13,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
                     GameData& out) {
     const int before = errors.Count();
     // The run side first: perk unlock positions are checked against its biomes.
-    LoadRunContent(dataDir, labelDir, errors, SCENE_LANES, out.run);
+    LoadRunContent(dataDir, labelDir, errors, SceneLanes::COUNT, out.run);
     LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
     return errors.Count() == before;

@@ -12,9 +12,6 @@ namespace Game {
 // All designer data, loaded and validated before any scene starts. Descriptors point at each
 // other across the two halves, so the whole is kept in one place for the life of the game.
 struct GameData {
-    // The gameplay scene's lanes; layouts may not use more.
-    static constexpr int SCENE_LANES = 5;
-
     RunContent run;
     PlayerContent player;
 
