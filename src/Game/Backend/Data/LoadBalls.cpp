@@ -1,18 +1,18 @@
 #include "Game/Backend/Data/LoadBalls.h"
 
-#include "Game/Backend/Data/PlayerDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 
 namespace Game {
 
 bool LoadBalls(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                const HitEffectDatabase& hitEffects, BallDatabase& out) {
     const int before = errors.Count();
-    const std::string label = PlayerDataFields::Label(labelDir, "balls.json");
+    const std::string label = DataFields::Label(labelDir, "balls.json");
     auto json = JsonReader::ParseFile(dataDir / "balls.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
     root.ExpectOnly({"balls"});
-    PlayerDataFields::IdRegistry ids("ball");
+    DataFields::IdRegistry ids("ball");
     int count = 0;
     root.ForEach("balls", [&](const JsonReader& entry, int index) {
         count += 1;
@@ -23,7 +23,7 @@ bool LoadBalls(const std::filesystem::path& dataDir, const std::string& labelDir
         fields.nameKey = entry.String("nameKey", "");
         fields.ballTemplate = entry.String("template");
         fields.relatedPerkId = entry.String("relatedPerk", "");
-        fields.sfxType = PlayerDataFields::Enum(entry, "hitSound", &ParseSoundType, "the sound kinds (BulletHitEnemy, ...)",
+        fields.sfxType = DataFields::Enum(entry, "hitSound", &ParseSoundType, "the sound kinds (BulletHitEnemy, ...)",
                                                 SoundType::BulletHitEnemy);
         fields.ghost = entry.Bool("ghost", false);
         fields.returnSpeed = entry.Float("returnSpeed", fields.returnSpeed);

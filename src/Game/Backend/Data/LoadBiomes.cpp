@@ -1,7 +1,7 @@
 #include "Game/Backend/Data/LoadBiomes.h"
 
 #include "Game/Backend/Data/JsonReader.h"
-#include "Game/Backend/Data/RunDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 
 namespace Game {
 
@@ -9,7 +9,7 @@ namespace {
 
 Engine::Color ReadColor(const JsonReader& look, std::string_view key) {
     std::string text;
-    if (!RunDataFields::StringField(look, key, text)) return Engine::Color::White();
+    if (!DataFields::StringField(look, key, text)) return Engine::Color::White();
     auto color = Engine::Color::FromHex(text);
     if (!color) {
         look.FieldError(key, "\"" + text + "\" is not a colour (#RRGGBB or #RRGGBBAA)");
@@ -37,12 +37,12 @@ BiomeLook ReadLook(const JsonReader& biome) {
 bool LoadBiomes(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                 const LevelDatabase& levels, BiomeDatabase& out) {
     const int before = errors.Count();
-    const std::string label = RunDataFields::Label(labelDir, "biomes.json");
+    const std::string label = DataFields::Label(labelDir, "biomes.json");
     auto json = JsonReader::ParseFile(dataDir / "biomes.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
     root.ExpectOnly({"biomes"});
-    RunDataFields::IdRegistry ids("biome");
+    DataFields::IdRegistry ids("biome");
     root.ForEach("biomes", [&](const JsonReader& entry, int) {
         if (!entry.IsObject()) return entry.Error("must be an object");
         entry.ExpectOnly({"id", "name", "icon", "templateLength", "environment", "look", "levels"});

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Game/Backend/Data/JsonReader.h"
-#include "Game/Backend/Data/RunDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 #include "Game/Backend/Gameplay/Vfx/VFXType.h"
 #include "Game/Backend/SFX/SoundType.h"
 
@@ -21,21 +21,21 @@ std::optional<EnemyAttackKind> ParseAttackKind(std::string_view name) {
 
 std::optional<EnemyAttackSettings> ReadAttack(const JsonReader& entry, const AttackDatabase& attacks) {
     if (!entry.IsObject()) return entry.Error("must be an object"), std::nullopt;
-    auto kind = RunDataFields::Enum(entry, "kind", &ParseAttackKind, ATTACK_KINDS);
+    auto kind = DataFields::Enum(entry, "kind", &ParseAttackKind, ATTACK_KINDS);
     if (!kind) return std::nullopt;
     EnemyAttackSettings attack;
     attack.kind = *kind;
     if (*kind == EnemyAttackKind::DashAndAttack) {
         entry.ExpectOnly({"kind", "killWallJumpPower", "explosionThresholdToDealDmg"});
-        attack.killWallJumpPower = RunDataFields::NonNegativeFloat(entry, "killWallJumpPower", attack.killWallJumpPower);
+        attack.killWallJumpPower = DataFields::NonNegativeFloat(entry, "killWallJumpPower", attack.killWallJumpPower);
         attack.explosionThresholdToDealDmg =
-            RunDataFields::NonNegativeFloat(entry, "explosionThresholdToDealDmg", attack.explosionThresholdToDealDmg);
+            DataFields::NonNegativeFloat(entry, "explosionThresholdToDealDmg", attack.explosionThresholdToDealDmg);
         return attack;
     }
     entry.ExpectOnly({"kind", "attackDescriptor", "minShootDelay", "maxShootDelay"});
-    attack.minShootDelay = RunDataFields::NonNegativeFloat(entry, "minShootDelay", attack.minShootDelay);
-    attack.maxShootDelay = RunDataFields::NonNegativeFloat(entry, "maxShootDelay", attack.maxShootDelay);
-    if (!RunDataFields::StringField(entry, "attackDescriptor", attack.attackDescriptor)) return std::nullopt;
+    attack.minShootDelay = DataFields::NonNegativeFloat(entry, "minShootDelay", attack.minShootDelay);
+    attack.maxShootDelay = DataFields::NonNegativeFloat(entry, "maxShootDelay", attack.maxShootDelay);
+    if (!DataFields::StringField(entry, "attackDescriptor", attack.attackDescriptor)) return std::nullopt;
     if (!attacks.FindById(attack.attackDescriptor)) {
         entry.FieldError("attackDescriptor", "unknown projectile kind \"" + attack.attackDescriptor + "\"");
         return std::nullopt;
@@ -54,12 +54,12 @@ void CheckName(const JsonReader& entry, std::string_view key, bool known, const 
 bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                  const AttackDatabase& attacks, EnemyDatabase& out) {
     const int before = errors.Count();
-    const std::string label = RunDataFields::Label(labelDir, "enemies.json");
+    const std::string label = DataFields::Label(labelDir, "enemies.json");
     auto json = JsonReader::ParseFile(dataDir / "enemies.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
     root.ExpectOnly({"enemies"});
-    RunDataFields::IdRegistry ids("enemy");
+    DataFields::IdRegistry ids("enemy");
     root.ForEach("enemies", [&](const JsonReader& entry, int) {
         if (!entry.IsObject()) return entry.Error("must be an object");
         entry.ExpectOnly({"id", "nameKey", "template", "maxHp", "hitForce", "coinReward", "maxHealthPercentageUpgrade",
@@ -68,7 +68,7 @@ bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelD
         const std::string id = entry.String("id");
         const int maxHp = entry.Int("maxHp");
         if (entry.Has("maxHp") && maxHp < 1) entry.FieldError("maxHp", "must be 1 or more");
-        EnemyDescriptor enemy(id, maxHp, entry.Int("hitForce"), RunDataFields::NonNegativeInt(entry, "coinReward", 0),
+        EnemyDescriptor enemy(id, maxHp, entry.Int("hitForce"), DataFields::NonNegativeInt(entry, "coinReward", 0),
                               entry.Float("maxHealthPercentageUpgrade", 1.0f),
                               entry.Float("hitForcePercentageUpgrade", 1.0f), entry.Int("wavesToUpgrade", 10));
         enemy.SetNameKey(entry.String("nameKey"));
@@ -99,7 +99,7 @@ bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelD
 bool CheckEnemyDeathEffects(const EnemyDatabase& enemies, const HitEffectDatabase& hitEffects,
                             const std::string& labelDir, DataErrors& errors) {
     const int before = errors.Count();
-    const std::string label = RunDataFields::Label(labelDir, "enemies.json");
+    const std::string label = DataFields::Label(labelDir, "enemies.json");
     for (const auto& enemy : enemies.Enemies()) {
         const auto& ids = enemy->DeathEffects();
         for (size_t i = 0; i < ids.size(); ++i) {

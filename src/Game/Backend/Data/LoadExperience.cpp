@@ -1,13 +1,13 @@
 #include "Game/Backend/Data/LoadExperience.h"
 
-#include "Game/Backend/Data/PlayerDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 
 namespace Game {
 
 bool LoadExperience(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                     ExperienceConfig& out) {
     const int before = errors.Count();
-    const std::string label = PlayerDataFields::Label(labelDir, "experience.json");
+    const std::string label = DataFields::Label(labelDir, "experience.json");
     auto json = JsonReader::ParseFile(dataDir / "experience.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);

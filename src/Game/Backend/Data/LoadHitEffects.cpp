@@ -1,6 +1,6 @@
 #include "Game/Backend/Data/LoadHitEffects.h"
 
-#include "Game/Backend/Data/PlayerDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/AddStatusHitEffectDescriptor.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/AoeDamageWithFriendlyFireEffectDescriptor.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/FlatDamageEffectDescriptor.h"
@@ -16,7 +16,7 @@ constexpr std::string_view VFX =
     "kamikazeExplosion, bulletShield, laserHitEffect";
 
 VFXType Vfx(const JsonReader& entry, std::string_view key) {
-    return PlayerDataFields::Enum(entry, key, &ParseVfxType, VFX, VFXType::none);
+    return DataFields::Enum(entry, key, &ParseVfxType, VFX, VFXType::none);
 }
 
 float PositiveFloat(const JsonReader& entry, std::string_view key, float fallback) {
@@ -102,16 +102,16 @@ std::unique_ptr<HitEffectDescriptor> ReadEffect(const JsonReader& entry, EHitEff
 bool LoadHitEffects(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                     const StatusDatabase& statuses, HitEffectDatabase& out) {
     const int before = errors.Count();
-    const std::string label = PlayerDataFields::Label(labelDir, "hit_effects.json");
+    const std::string label = DataFields::Label(labelDir, "hit_effects.json");
     auto json = JsonReader::ParseFile(dataDir / "hit_effects.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
     root.ExpectOnly({"effects"});
-    PlayerDataFields::IdRegistry ids("hit effect");
+    DataFields::IdRegistry ids("hit effect");
     root.ForEach("effects", [&](const JsonReader& entry, int) {
         if (!entry.IsObject()) return entry.Error("must be an object");
         const std::string id = entry.String("id");
-        auto kind = PlayerDataFields::Enum(entry, "kind", &ParseHitEffectKind, KINDS);
+        auto kind = DataFields::Enum(entry, "kind", &ParseHitEffectKind, KINDS);
         if (!kind) {
             entry.ExpectOnly({"id", "kind", "canDealDamageToMainTarget", "radiance", "vfx", "damageMultiplier",
                               "canDealDamageToPlayer", "width", "directions", "vfxMain", "vfxHit", "status"});

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Game/Backend/Data/JsonReader.h"
-#include "Game/Backend/Data/RunDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 
 namespace Game {
 
@@ -93,7 +93,7 @@ void ReadExtraPlacements(const JsonReader& level, const EnemyDatabase& enemies, 
         if (!p.IsObject()) return p.Error("must be an object");
         p.ExpectOnly({"enemy", "lane", "wave"});
         std::string id;
-        const bool hasId = RunDataFields::StringField(p, "enemy", id);
+        const bool hasId = DataFields::StringField(p, "enemy", id);
         const int lane = p.Int("lane");
         const int wave = p.Int("wave");
         if (p.Has("lane") && lane < 0) p.FieldError("lane", "must be 0 or more");
@@ -110,7 +110,7 @@ void ReadExtraPlacements(const JsonReader& level, const EnemyDatabase& enemies, 
 bool LoadLevels(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                 const EnemyDatabase& enemies, int sceneLanes, LevelDatabase& out) {
     const int before = errors.Count();
-    const std::string label = RunDataFields::Label(labelDir, "levels.json");
+    const std::string label = DataFields::Label(labelDir, "levels.json");
     auto json = JsonReader::ParseFile(dataDir / "levels.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
@@ -118,7 +118,7 @@ bool LoadLevels(const std::filesystem::path& dataDir, const std::string& labelDi
     Legend fileLegend;
     ReadLegend(root, enemies, fileLegend, /*required=*/false);
 
-    RunDataFields::IdRegistry ids("level");
+    DataFields::IdRegistry ids("level");
     root.ForEach("levels", [&](const JsonReader& level, int) {
         if (!level.IsObject()) return level.Error("must be an object");
         level.ExpectOnly({"id", "notes", "legend", "waves", "placements"});

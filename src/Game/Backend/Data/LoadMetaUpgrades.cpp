@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Game/Backend/Data/JsonReader.h"
-#include "Game/Backend/Data/RunDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 
 namespace Game {
 
@@ -18,7 +18,7 @@ constexpr EMetaStatisticType ALL_TYPES[] = {EMetaStatisticType::Attack, EMetaSta
 bool LoadMetaUpgrades(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                       UpgradeMetaStatisticsConfig& config, std::vector<MetaStatisticDescriptor>& descriptors) {
     const int before = errors.Count();
-    const std::string label = RunDataFields::Label(labelDir, "meta_upgrades.json");
+    const std::string label = DataFields::Label(labelDir, "meta_upgrades.json");
     auto json = JsonReader::ParseFile(dataDir / "meta_upgrades.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
@@ -30,13 +30,13 @@ bool LoadMetaUpgrades(const std::filesystem::path& dataDir, const std::string& l
         if (!entry.IsObject()) return entry.Error("must be an object");
         entry.ExpectOnly({"statisticType", "defaultValue", "upgradeValue", "basePrice", "priceMultiplier", "maxLevel",
                           "name", "sprite"});
-        auto type = RunDataFields::Enum(entry, "statisticType", &ParseMetaStatisticType, TYPES);
+        auto type = DataFields::Enum(entry, "statisticType", &ParseMetaStatisticType, TYPES);
         const int defaultValue = entry.Int("defaultValue");
         const int upgradeValue = entry.Int("upgradeValue");
         const int basePrice = entry.Int("basePrice");
         if (basePrice < 0) entry.FieldError("basePrice", "must be 0 or more");
         const float priceMultiplier = entry.Float("priceMultiplier");
-        const int maxLevel = RunDataFields::NonNegativeInt(entry, "maxLevel", MetaStatistic::DEFAULT_MAX_LEVEL);
+        const int maxLevel = DataFields::NonNegativeInt(entry, "maxLevel", MetaStatistic::DEFAULT_MAX_LEVEL);
         const std::string name = entry.String("name");
         const std::string sprite = entry.String("sprite");
         if (!type) return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "Game/Backend/Data/PlayerDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/HitEffectDescriptor.h"
 #include "Game/Backend/Gameplay/Perks/PerksData.h"
 #include "Game/Global/Config/Perks/AddBallEffect.h"
@@ -180,12 +180,12 @@ bool LoadPerks(const std::filesystem::path& dataDir, const std::string& labelDir
                const StatusDatabase& statuses, const StatisticDatabase& statistics, BallDatabase& balls,
                const std::vector<int>& levelsPerBiome, PerkDatabase& out) {
     const int before = errors.Count();
-    const std::string label = PlayerDataFields::Label(labelDir, "perks.json");
+    const std::string label = DataFields::Label(labelDir, "perks.json");
     auto json = JsonReader::ParseFile(dataDir / "perks.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
     root.ExpectOnly({"perks"});
-    PlayerDataFields::IdRegistry ids("perk");
+    DataFields::IdRegistry ids("perk");
     root.ForEach("perks", [&](const JsonReader& entry, int) {
         entry.ExpectOnly({"id", "name", "description", "icon", "type", "unlock", "parameters", "effect"});
         PerkDescriptor::Fields fields;
@@ -193,7 +193,7 @@ bool LoadPerks(const std::filesystem::path& dataDir, const std::string& labelDir
         fields.perkName = entry.String("name");
         fields.description = entry.String("description");
         fields.icon = entry.String("icon", "");
-        auto type = PlayerDataFields::Enum(entry, "type", &ParsePerkType, "Passive, Ball");
+        auto type = DataFields::Enum(entry, "type", &ParsePerkType, "Passive, Ball");
         fields.perkParameters = ReadParameters(entry);
         CheckPlaceholders(entry, fields.description, fields.perkParameters);
         if (auto unlock = entry.Object("unlock")) {
@@ -210,7 +210,7 @@ bool LoadPerks(const std::filesystem::path& dataDir, const std::string& labelDir
         fields.perkType = *type;
         out.Add(std::make_unique<PerkDescriptor>(std::move(fields)));
     });
-    LinkBalls(PlayerDataFields::Label(labelDir, "balls.json"), errors, balls, out);
+    LinkBalls(DataFields::Label(labelDir, "balls.json"), errors, balls, out);
     return errors.Count() == before;
 }
 

@@ -1,22 +1,22 @@
 #include "Game/Backend/Data/LoadStatistics.h"
 
-#include "Game/Backend/Data/PlayerDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 
 namespace Game {
 
 bool LoadStatistics(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                     StatisticDatabase& out) {
     const int before = errors.Count();
-    const std::string label = PlayerDataFields::Label(labelDir, "statistics.json");
+    const std::string label = DataFields::Label(labelDir, "statistics.json");
     auto json = JsonReader::ParseFile(dataDir / "statistics.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
     root.ExpectOnly({"statistics"});
-    PlayerDataFields::IdRegistry ids("statistic");
+    DataFields::IdRegistry ids("statistic");
     root.ForEach("statistics", [&](const JsonReader& entry, int) {
         entry.ExpectOnly({"id", "statistic"});
         const std::string id = entry.String("id");
-        auto statistic = PlayerDataFields::Enum(entry, "statistic", &ParseStatistic,
+        auto statistic = DataFields::Enum(entry, "statistic", &ParseStatistic,
                                                 "MaxHealth, ShootRate, BulletSpeed, MovementSpeed, MagnetRange");
         if (!ids.Register(entry, id) || !statistic) return;
         out.Add(std::make_unique<StatisticDescriptor>(id, *statistic));

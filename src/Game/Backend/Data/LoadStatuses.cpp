@@ -1,23 +1,23 @@
 #include "Game/Backend/Data/LoadStatuses.h"
 
-#include "Game/Backend/Data/PlayerDataFields.h"
+#include "Game/Backend/Data/DataFields.h"
 
 namespace Game {
 
 bool LoadStatuses(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                   StatusDatabase& out) {
     const int before = errors.Count();
-    const std::string label = PlayerDataFields::Label(labelDir, "statuses.json");
+    const std::string label = DataFields::Label(labelDir, "statuses.json");
     auto json = JsonReader::ParseFile(dataDir / "statuses.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
     root.ExpectOnly({"statuses"});
-    PlayerDataFields::IdRegistry ids("status");
+    DataFields::IdRegistry ids("status");
     root.ForEach("statuses", [&](const JsonReader& entry, int) {
         entry.ExpectOnly({"id", "type", "sound", "duration"});
         const std::string id = entry.String("id");
-        auto type = PlayerDataFields::Enum(entry, "type", &ParseStatusType, "Frozen, Shield");
-        const SoundType sound = PlayerDataFields::Enum(entry, "sound", &ParseSoundType, "the sound kinds (None, EnemyFreeze, ...)",
+        auto type = DataFields::Enum(entry, "type", &ParseStatusType, "Frozen, Shield");
+        const SoundType sound = DataFields::Enum(entry, "sound", &ParseSoundType, "the sound kinds (None, EnemyFreeze, ...)",
                                                        SoundType::None);
         const float duration = entry.Float("duration");
         if (entry.Has("duration") && entry.Node()["duration"].is_number() && duration <= 0.0f)

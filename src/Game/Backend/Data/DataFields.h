@@ -9,8 +9,8 @@
 
 namespace Game {
 
-// Reading helpers shared by the loaders of the enemy, level, biome and meta upgrade files.
-namespace RunDataFields {
+// Reading helpers shared by the loaders of the designer data files.
+namespace DataFields {
 
 inline std::string Label(const std::string& labelDir, const std::string& file) {
     return labelDir.empty() ? file : labelDir + "/" + file;
@@ -75,6 +75,6 @@ private:
     std::map<std::string, std::string> _seen;
 };
 
-}  // namespace RunDataFields
+}  // namespace DataFields
 
 }  // namespace Game
