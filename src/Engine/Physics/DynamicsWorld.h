@@ -17,6 +17,22 @@ public:
         return false;
     }
     int PredictiveCount() const { return m_predictiveManifolds.size(); }
+
+protected:
+    // Bullet answers a contact point that has not closed yet (a small positive gap inside the
+    // contact margin) with its bounce slowed by gap / step, so an elastic ball loses a little speed
+    // on many hits. Bouncy pairs therefore respond only once they touch; the split impulse then
+    // separates them without adding speed. Swept (predictive) contacts keep their gap: without
+    // them fast balls would pass through thin walls.
+    void solveConstraints(btContactSolverInfo& solverInfo) override {
+        btDispatcher* dispatcher = getDispatcher();
+        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+            if (m->getBody0()->getRestitution() * m->getBody1()->getRestitution() > 0.0f && !IsPredictive(m))
+                m->setContactProcessingThreshold(0.0f);
+        }
+        btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+    }
 };
 
 }  // namespace Engine

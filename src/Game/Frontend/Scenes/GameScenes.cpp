@@ -7,6 +7,7 @@
 #include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
 #include "Game/Frontend/ForceGameplay.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
+#include "Game/Frontend/Sandbox/SandboxScene.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ void GameScenes::Register(Engine::Runtime& runtime, GameData& data) {
     runtime.RegisterScene(SceneNames::STARTUP, &GameScenes::BuildStartup);
     runtime.RegisterScene(SceneNames::MAIN_MENU, &GameScenes::BuildMainMenu);
     runtime.RegisterScene(SceneNames::GAMEPLAY, [&data](Engine::Scene& scene) { BuildGameplay(scene, data); });
+    runtime.RegisterScene(SceneNames::SANDBOX, &SandboxScene::Build);
 }
 
 void GameScenes::BuildStartup(Engine::Scene& scene) { scene.CreateObject("Router").AddComponent<ForceGameplay>(); }
