@@ -127,16 +127,28 @@ private:
     Vector3 _position;
 };
 
-// Counts the contacts a ball hears, to show the scene really bounces.
-class ContactCounter : public Component {
+// Balls gain speed from every enemy walking into them (a massive moving wall adds twice its speed
+// per hit), and faster balls hit more often, so speeds would grow without bound. In the game a
+// ball soon goes back to the gun and is fired again at its base speed; here a ball that has
+// doubled its speed is fired again the same way, in both scenes, to keep the load steady.
+constexpr float REFIRE_SPEED = 2.0f * BALL_SPEED;
+
+// Counts the contacts a ball hears (to show the scene really bounces) and re-fires fast balls.
+class BallProbe : public Component {
 public:
-    explicit ContactCounter(std::int64_t& count) : _count(count) {}
+    explicit BallProbe(std::int64_t& contacts) : _contacts(contacts) {}
 
 protected:
-    void OnContactEnter(const Contact&) override { ++_count; }
+    void OnCreate() override { _body = Object().GetComponent<Rigidbody>(); }
+    void EveryFixedStep() override {
+        const Vector3 v = _body->Velocity();
+        if (glm::length2(v) > REFIRE_SPEED * REFIRE_SPEED) _body->SetVelocity(glm::normalize(v) * BALL_SPEED);
+    }
+    void OnContactEnter(const Contact&) override { ++_contacts; }
 
 private:
-    std::int64_t& _count;
+    std::int64_t& _contacts;
+    Rigidbody* _body = nullptr;
 };
 
 class EngineScene {
@@ -173,7 +185,7 @@ public:
             rb.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
             rb.SetCollisionDetection(CollisionDetection::Continuous);
             o.AddComponent<SphereCollider>(BALL_RADIUS).SetMaterial(PhysicsMaterial::Bouncy());
-            o.AddComponent<ContactCounter>(contacts);
+            o.AddComponent<BallProbe>(contacts);
             rb.SetVelocity(b.velocity);
         }
         for (int i = 0; i < WARM_UP_FRAMES; ++i) Frame();
@@ -218,6 +230,7 @@ public:
             ball.setCcdMotionThreshold(BALL_RADIUS);
             ball.setCcdSweptSphereRadius(BALL_RADIUS * 2.0f / 3.0f);
             ball.setLinearVelocity(btVector3(b.velocity.x, 0, b.velocity.z));
+            _balls.push_back(&ball);
         }
         for (int i = 0; i < WARM_UP_FRAMES; ++i) Frame();
     }
@@ -250,6 +263,10 @@ public:
         }
         _accumulator += FRAME;
         while (_accumulator + 1e-9 >= TICK) {
+            for (btRigidBody* b : _balls) {
+                const btVector3 v = b->getLinearVelocity();
+                if (v.length2() > REFIRE_SPEED * REFIRE_SPEED) b->setLinearVelocity(v.normalized() * BALL_SPEED);
+            }
             _world->stepSimulation(TICK, 0, TICK);
             _accumulator -= TICK;
         }
@@ -288,6 +305,7 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> _shapes;
     std::vector<std::unique_ptr<btRigidBody>> _bodies;
     std::vector<btRigidBody*> _enemies;
+    std::vector<btRigidBody*> _balls;
     double _accumulator = 0.0;
 };
 

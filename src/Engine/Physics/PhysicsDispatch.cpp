@@ -19,11 +19,17 @@ bool IsTrigger(const btCollisionObject* body) {
     return (body->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
 
+// An impulse counts only on a point the solver took this tick: points beyond the manifold's
+// processing threshold keep the impulse of an earlier tick.
+bool Pushed(const btPersistentManifold& m, const btManifoldPoint& p) {
+    return p.getAppliedImpulse() > 0.0f && p.getDistance() <= m.getContactProcessingThreshold();
+}
+
 bool Touching(const btPersistentManifold& m, bool trigger) {
     for (int i = 0; i < m.getNumContacts(); ++i) {
         const btManifoldPoint& p = m.getContactPoint(i);
         if (p.getDistance() < 0.0f) return true;
-        if (!trigger && p.getAppliedImpulse() > 0.0f) return true;
+        if (!trigger && Pushed(m, p)) return true;
     }
     return false;
 }
@@ -115,7 +121,7 @@ void PhysicsDispatch::AddEnter(const Touch* first, const Touch* last, Collider& 
         const bool predictive = _world.IsPredictive(&m);
         for (int i = 0; i < m.getNumContacts() && c.pointCount < Contact::MAX_POINTS; ++i) {
             const btManifoldPoint& p = m.getContactPoint(i);
-            if (p.getDistance() >= 0.0f && p.getAppliedImpulse() <= 0.0f) continue;
+            if (p.getDistance() >= 0.0f && !Pushed(m, p)) continue;
             ContactPoint& out = c.points[static_cast<size_t>(c.pointCount++)];
             // Bullet's normal points from body 1 toward body 0.
             const Vector3 normalOnB = ToEngine(p.m_normalWorldOnB);

@@ -37,6 +37,23 @@ TEST_F(PhysicsContactTest, BallAndEnemyBothHearTheContactWithTheOtherSide) {
     EXPECT_EQ(ballEar.First("contact-enter")->tick, enemyEar.First("contact-enter")->tick);
 }
 
+TEST_F(PhysicsContactTest, BounceEndsTheContactOnTheNextTickEvenWhenSlow) {
+    for (float speed : {0.5f, 2.0f, 6.0f}) {
+        SCOPED_TRACE(testing::Message() << speed << " u/s");
+        SceneObject& wall = Wall("wall", {1.0f, 0, 0}, {0.2f, 2, 4});
+        Rigidbody& ball = Ball("ball", {0, 0, 0}, {speed, 0, 0});
+        auto& ear = ball.Object().AddComponent<Recorder>();
+        Frames(static_cast<int>(2.0f / speed / TICK));
+        ASSERT_EQ(ear.Count("contact-enter"), 1);
+        ASSERT_EQ(ear.Count("contact-exit"), 1);
+        EXPECT_EQ(ear.First("contact-exit")->tick, ear.First("contact-enter")->tick + 1);
+        EXPECT_NEAR(ball.Velocity().x, -speed, speed * 0.001f);
+        rt.Destroy(wall);
+        rt.Destroy(ball.Object());
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsContactTest, FastBallContactPointLiesOnTheWallFace) {
     SceneObject& wall = Wall("wall", {3.0f, 0, 0}, {0.2f, 2, 4});
     Rigidbody& ball = Ball("ball", {0, 0, 0}, {60.0f, 0, 0});
