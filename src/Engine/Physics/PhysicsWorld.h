@@ -44,9 +44,9 @@ class Rigidbody;
 // static trigger, and two static colliders never meet even when one is moved by its transform.
 //
 // Bounces: the solver settings keep an elastic bounce elastic (restitution 1 and friction 0 on both
-// sides, see PhysicsMaterial): measured to hold speed within 1 % for a minute at 6 to 60 u/s with
-// 0.2-thick walls when balls use continuous collision. Slower than about 3 u/s, bounces may lose
-// some speed.
+// sides, see PhysicsMaterial), with the angle of a mirror: measured to hold speed within 0.1 % for
+// a minute from 1 to 60 u/s with 0.2-thick walls when balls use continuous collision. A hit whose
+// speed along the normal is below 0.2 u/s does not bounce (Bullet's restitution threshold).
 //
 // A kinematic body sweeps from its last pose to its new one, pushing what is in the way; to make
 // one jump (say, when reusing it from a pool) switch its object off and on around the move.
