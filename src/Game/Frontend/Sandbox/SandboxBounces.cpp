@@ -10,7 +10,7 @@
 namespace Game {
 namespace {
 
-constexpr int SPARKS_PER_BOUNCE = 10;
+constexpr int SPARKS_PER_BOUNCE = 12;
 // A slightly different pitch per surface, so the ear can tell a bumper from a wall.
 constexpr float WALL_PITCH = 1.0f;
 constexpr float BUMPER_PITCH = 1.5f;
