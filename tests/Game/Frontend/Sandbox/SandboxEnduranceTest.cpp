@@ -129,7 +129,7 @@ TEST_F(SandboxEnduranceTest, BallsKeepTheirSpeedForAMinuteOfGameTime) {
         for (const BallContactCounter* counter : counters)
             if (&counter->Object() == block) blockHits = counter->heard;
         if (c.block) {
-            EXPECT_GT(blockHits, 0) << "the block took part";
+            EXPECT_GT(blockHits, 0) << "balls hit the walking block";
         } else {
             // The elastic bounces alone never needed the ball's help.
             EXPECT_EQ(corrections, 0);
