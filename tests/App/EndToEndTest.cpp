@@ -7,32 +7,18 @@
 #include <sys/wait.h>
 
 #include "App/CommandLine.h"
+#include "Support/RunCommand.h"
 #include "Engine/Storage/SqliteKeyValueStore.h"
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
+using RunResult = TestSupport::CommandResult;
 
-// Runs the game executable with the given arguments, capturing stdout and stderr together.
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    const std::string command = std::string(LB_GAME_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+RunResult RunGame(const std::string& args) { return TestSupport::RunCommand(std::string(LB_GAME_EXE) + " " + args); }
 
 std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("lanebreaker-e2e-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    auto dir = TestSupport::FreshDir("e2e-" + name);
+    std::filesystem::remove_all(dir);  // the game makes its save folder itself
     return dir;
 }
 

@@ -14,31 +14,14 @@
 
 #include <stb/stb_image.h>
 
+#include "Support/RunCommand.h"
+
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
+using TestSupport::FreshDir;
+using RunResult = TestSupport::CommandResult;
 
-RunResult RunShell(const std::string& command) {
-    RunResult r;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("lb-sandbox-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+RunResult RunShell(const std::string& command) { return TestSupport::RunCommand(command); }
 
 bool XvfbWorks() {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
