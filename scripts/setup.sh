@@ -13,9 +13,9 @@ LB_PACKAGES=(
 lb_missing_packages() {
   local missing=()
   for p in "${LB_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
+    local status
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == *"install ok installed"* ]] || missing+=("$p")
   done
   echo "${missing[@]:-}"
 }
