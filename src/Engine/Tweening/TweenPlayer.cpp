@@ -126,15 +126,7 @@ bool TweenPlayer::Step(std::uint32_t index, float dt) {
     if (r.killed) return false;
     Invoke(r.onUpdate);
     if (r.killed) return false;
-    if (reachedEnd) {
-        r.complete = true;
-        r.playing = false;
-        Invoke(r.onStepComplete);
-        if (r.killed) return false;
-        Invoke(r.onComplete);
-        if (r.killed) return false;
-        return !(r.complete && r.autoKill);  // a callback may have restarted it
-    }
+    if (reachedEnd) return Finish(r);
     if (reachedStart) r.playing = false;
     return true;
 }
@@ -151,13 +143,17 @@ bool TweenPlayer::Complete(std::uint32_t index) {
     r.position = r.duration;
     Evaluate(index, true);
     if (r.killed) return false;
+    return Finish(r);
+}
+
+bool TweenPlayer::Finish(TweenRecord& r) {
     r.complete = true;
     r.playing = false;
     Invoke(r.onStepComplete);
     if (r.killed) return false;
     Invoke(r.onComplete);
     if (r.killed) return false;
-    return !(r.complete && r.autoKill);
+    return !(r.complete && r.autoKill);  // a callback may have restarted it
 }
 
 void TweenPlayer::Restart(std::uint32_t index, bool includeDelay) {

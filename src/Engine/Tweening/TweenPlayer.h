@@ -32,6 +32,8 @@ private:
     // A sequence is about to play cycle `loopIndex` forward from its start.
     void BeginForwardCycle(std::uint32_t sequence);
     void Invoke(std::function<void()>& slot);
+    // Marks the tween complete and runs its completion callbacks; false when it is to be freed.
+    bool Finish(TweenRecord& r);
 
     TweenPool& _pool;
 };

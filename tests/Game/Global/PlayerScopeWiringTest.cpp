@@ -9,25 +9,13 @@
 #include "Game/Backend/Gameplay/Perks/PerkProvider.h"
 #include "Game/Backend/Gameplay/Player/PlayerRunData.h"
 #include "Game/Global/PlayerGenerator.h"
+#include "Game/Support/FakeBiomeProvider.h"
 #include "Game/Support/FakeAccountData.h"
 #include "Game/Support/FakeInitializer.h"
 #include "Game/Support/FakeUpdateProvider.h"
 
 namespace {
 
-class FirstBiomeProvider : public Game::IBiomeProvider {
-public:
-    int CurrentBiomeIndex() const override { return 0; }
-    int GetCurrentBiomeLevel(int) const override { return 0; }
-    int CurrentLevel() const override { return 0; }
-    std::string CurrentBiomeName() const override { return "first"; }
-    bool IsBiomeUnlocked(int) const override { return true; }
-    bool IsBiomeLevelUnlocked(int, int) const override { return true; }
-    void CompleteLevel() override {}
-    bool IsBiomeCompleted(int) const override { return false; }
-    int AmountOfEnemiesOnCurrentLevel() const override { return 0; }
-    void OverrideData(int, int) override {}
-};
 
 // The player-side services built by the injection container from the shipped data, the way the
 // gameplay scope builds them, then one run start and one perk pick.
@@ -39,7 +27,7 @@ TEST(PlayerScopeWiringTest, ShippedDataRunStartAndFirstBallPerk) {
     GameTest::FakeAccountData account;
     GameTest::FakeInitializer initializer;
     GameTest::FakeUpdateProvider updates;
-    FirstBiomeProvider biomes;
+    GameTest::FakeBiomeProvider biomes;  // the first level of the first biome
     Engine::Container container;
     container.BindFromInstance<Game::IAccountData>(account);
     container.BindFromInstance<Game::IInitializer>(initializer);
