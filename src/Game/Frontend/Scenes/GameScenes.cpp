@@ -1,12 +1,8 @@
 #include "Game/Frontend/Scenes/GameScenes.h"
 
 #include "Engine/Core/Runtime.h"
-#include "Engine/DependencyInjection/SceneContext.h"
-#include "Game/Backend/Data/GameData.h"
-#include "Game/DependencyInjection/Gameplay/GameplayAssetInstaller.h"
-#include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
 #include "Game/Frontend/ForceGameplay.h"
-#include "Game/Frontend/Gameplay/GameplayInitializer.h"
+#include "Game/Frontend/Gameplay/GameplayScene.h"
 #include "Game/Frontend/Sandbox/SandboxScene.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
 
@@ -23,13 +19,6 @@ void GameScenes::BuildStartup(Engine::Scene& scene) { scene.CreateObject("Router
 
 void GameScenes::BuildMainMenu(Engine::Scene& scene) { scene.CreateObject("MainMenu"); }
 
-void GameScenes::BuildGameplay(Engine::Scene& scene, GameData& data) {
-    auto& initializer = scene.CreateObject("GameplayInitializer").AddComponent<GameplayInitializer>();
-    Engine::SceneObject& contextObject = scene.CreateObject("SceneContext");
-    auto& context = contextObject.AddComponent<Engine::SceneContext>();
-    context.AddInstaller(contextObject.AddComponent<GameplayInstaller>(initializer));
-    context.AddInstaller(std::make_shared<GameplayAssetInstaller>(data.run.levels, data.player.balls,
-                                                                  data.player.experience, data.player.perks));
-}
+void GameScenes::BuildGameplay(Engine::Scene& scene, GameData& data) { GameplayScene::Build(scene, data); }
 
 }  // namespace Game

@@ -1,0 +1,36 @@
+#include "Game/Frontend/Gameplay/GameplayScene.h"
+
+#include <memory>
+
+#include "Engine/Core/Scene.h"
+#include "Engine/DependencyInjection/SceneContext.h"
+#include "Game/Backend/Data/GameData.h"
+#include "Game/DependencyInjection/Gameplay/GameplayAssetInstaller.h"
+#include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
+#include "Game/Frontend/Gameplay/Enemies/EnemiesBuilder.h"
+#include "Game/Frontend/Gameplay/Environment/ArenaBuilder.h"
+#include "Game/Frontend/Gameplay/GameplayBuild.h"
+#include "Game/Frontend/Gameplay/GameplayInitializer.h"
+#include "Game/Frontend/Gameplay/Player/PlayerBuilder.h"
+#include "Game/Frontend/Gameplay/UI/HudBuilder.h"
+
+namespace Game {
+
+void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
+    auto& initializer = scene.CreateObject("GameplayInitializer").AddComponent<GameplayInitializer>();
+    Engine::SceneObject& contextObject = scene.CreateObject("SceneContext");
+    auto& context = contextObject.AddComponent<Engine::SceneContext>();
+    context.AddInstaller(contextObject.AddComponent<GameplayInstaller>(initializer));
+    context.AddInstaller(std::make_shared<GameplayAssetInstaller>(data.run.levels, data.player.balls,
+                                                                  data.player.experience, data.player.perks));
+
+    GameplayBuild build{scene, data, context, contextObject};
+    // Order matters only where one area places what another refers to: the arena's camera and
+    // lanes first, the HUD last, over everything.
+    ArenaBuilder::Build(build);
+    EnemiesBuilder::Build(build);
+    PlayerBuilder::Build(build);
+    HudBuilder::Build(build);
+}
+
+}  // namespace Game
