@@ -19,7 +19,7 @@
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/GameSettings.h"
-#include "Game/Backend/Gameplay/Configs/Levels/SceneLanes.h"
+#include "Game/Backend/Data/LoadArena.h"
 #include "Game/Backend/Gameplay/Enemies/EnemyTeam.h"
 #include "Game/Backend/Gameplay/Flow/BiomeProvider.h"
 #include "Game/Backend/Gameplay/Flow/GameFlow.h"
@@ -63,7 +63,8 @@ protected:
     WholeRunTest() : sink(std::make_shared<JournalingSink>(saveDir.Path(), journal)) {
         Engine::Log::SetConsoleEnabled(false);
         const auto dataDir = std::filesystem::path(LB_ASSETS_DIR) / "data";
-        Game::LoadRunContent(dataDir, "assets/data", errors, Game::SceneLanes::COUNT, run);
+        Game::LoadArena(dataDir, "assets/data", errors, arena);
+        Game::LoadRunContent(dataDir, "assets/data", errors, arena.LaneCount(), run);
         Game::LoadPlayerContent(dataDir, "assets/data", errors, run.LevelsPerBiome(), player);
         Game::CheckEnemyDeathEffects(run.enemies, player.hitEffects, "assets/data", errors);
 
@@ -138,6 +139,7 @@ protected:
     }
 
     Game::DataErrors errors;
+    Game::ArenaSettings arena;
     Game::RunContent run;
     Game::PlayerContent player;
     GameTest::PrefsScope prefs;

@@ -1,19 +1,24 @@
 #include "Game/Backend/Data/GameData.h"
 
+#include <climits>
+
 #include <fmt/format.h>
 
 #include "Game/Backend/Data/LoadEnemies.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
-#include "Game/Backend/Gameplay/Configs/Levels/SceneLanes.h"
+#include "Game/Backend/Data/LoadArena.h"
 
 namespace Game {
 
 bool GameData::Load(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                     GameData& out) {
     const int before = errors.Count();
-    // The run side first: perk unlock positions are checked against its biomes.
-    LoadRunContent(dataDir, labelDir, errors, SceneLanes::COUNT, out.run);
+    // The field first: layouts are checked against its lanes (or not at all when it is broken,
+    // so one mistake there does not flood every layout). Then the run side: perk unlock
+    // positions are checked against its biomes.
+    const int lanes = LoadArena(dataDir, labelDir, errors, out.arena) ? out.arena.LaneCount() : INT_MAX;
+    LoadRunContent(dataDir, labelDir, errors, lanes, out.run);
     LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
     return errors.Count() == before;

@@ -6,12 +6,14 @@
 #include "Game/Backend/Data/DataErrors.h"
 #include "Game/Backend/Data/PlayerContent.h"
 #include "Game/Backend/Data/RunContent.h"
+#include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
 
 namespace Game {
 
 // All designer data, loaded and validated before any scene starts. Descriptors point at each
 // other across the two halves, so the whole is kept in one place for the life of the game.
 struct GameData {
+    ArenaSettings arena;
     RunContent run;
     PlayerContent player;
 

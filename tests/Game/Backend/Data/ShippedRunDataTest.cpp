@@ -7,7 +7,7 @@
 #include "Game/Backend/Data/LoadEnemies.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
-#include "Game/Backend/Gameplay/Configs/Levels/SceneLanes.h"
+#include "Game/Backend/Data/LoadArena.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ class ShippedRunDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::filesystem::path dir = std::filesystem::path(LB_ASSETS_DIR) / "data";
-        runLoaded = Game::LoadRunContent(dir, "assets/data", errors, Game::SceneLanes::COUNT, run);
+        arenaLoaded = Game::LoadArena(dir, "assets/data", errors, arena);
+        runLoaded = Game::LoadRunContent(dir, "assets/data", errors, arena.LaneCount(), run);
         playerLoaded = Game::LoadPlayerContent(dir, "assets/data", errors, run.LevelsPerBiome(), player);
         deathEffectsOk = Game::CheckEnemyDeathEffects(run.enemies, player.hitEffects, "assets/data", errors);
     }
@@ -26,13 +27,14 @@ protected:
     }
 
     Game::DataErrors errors;
+    Game::ArenaSettings arena;
     Game::RunContent run;
     Game::PlayerContent player;
-    bool runLoaded = false, playerLoaded = false, deathEffectsOk = false;
+    bool arenaLoaded = false, runLoaded = false, playerLoaded = false, deathEffectsOk = false;
 };
 
 TEST_F(ShippedRunDataTest, LoadsClean) {
-    EXPECT_TRUE(runLoaded && playerLoaded && deathEffectsOk) << AllErrors();
+    EXPECT_TRUE(arenaLoaded && runLoaded && playerLoaded && deathEffectsOk) << AllErrors();
     EXPECT_TRUE(errors.Empty()) << AllErrors();
 }
 
@@ -48,7 +50,7 @@ TEST_F(ShippedRunDataTest, ContentHasThreeBiomesOfFiveLevelsOverEveryLane) {
         for (const auto& level : biome.levels) {
             std::set<int> lanes;
             for (const auto& p : level->Placements()) lanes.insert(p->ThreadmillIndex());
-            EXPECT_EQ(static_cast<int>(lanes.size()), Game::SceneLanes::COUNT) << level->Id();
+            EXPECT_EQ(static_cast<int>(lanes.size()), arena.LaneCount()) << level->Id();
             // Waves grow: no level of a biome is smaller than the one before it.
             const int count = static_cast<int>(level->Placements().size());
             EXPECT_GE(count, previous) << level->Id();

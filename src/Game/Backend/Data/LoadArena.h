@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "Game/Backend/Data/DataErrors.h"
+#include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
+
+namespace Game {
+
+// arena.json: the geometry of the combat field (lanes, spawn line, ends of the field).
+bool LoadArena(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
+               ArenaSettings& out);
+
+}  // namespace Game
