@@ -44,11 +44,6 @@ public:
             callback();
         }
     }
-    int Pending() const {
-        int n = 0;
-        for (const auto& c : calls) n += c.done ? 0 : 1;
-        return n;
-    }
 
     std::vector<Call> calls;
 };

@@ -26,6 +26,7 @@ namespace Game {
 
 void GameplayInstaller::InstallBindings() {
     BindInterfacesAndSelfFromInstance<GameplayInitializer>(*_initializer);
+    // The layer table is filled when the engine systems are installed, before any scene loads.
     _enemyLayers.bits = Engine::Layers::Mask({"Enemy"});
     BindFromInstance(_enemyLayers);
     BindInterfacesTo<TweenDelayedCalls>();
