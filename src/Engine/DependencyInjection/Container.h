@@ -12,13 +12,10 @@
 
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Engine/DependencyInjection/Resolver.h"
 
 namespace Engine {
-
-// The interfaces a class is bound under: declare `using Interfaces = Engine::Interfaces<IFoo, IBar>;`.
-template <class... I>
-struct Interfaces {};
 
 namespace Injection {
 template <class T>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/IGameSettings.h"
 
 namespace Game {

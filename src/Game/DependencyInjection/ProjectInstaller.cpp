@@ -7,6 +7,7 @@
 #include "Game/Backend/Gameplay/Flow/BiomeProvider.h"
 #include "Game/Backend/Meta/AccountData/AccountData.h"
 #include "Game/Backend/Meta/MetaStatistics/UpgradeMetaStatisticsProvider.h"
+#include "Game/DependencyInjection/PrefsSaveStore.h"
 #include "Game/Utilities/Initializer.h"
 
 namespace Game {
@@ -15,6 +16,8 @@ void ProjectInstaller::InstallBindings() {
     BindInterfacesAndSelfFromInstance<BiomeDatabase>(*_biomeDatabase);
     BindInterfacesAndSelfComponent<Initializer>();
     BindFromInstance<Engine::IPhysicsQueries>(*_physics);
+    // The model's saves go through the engine store the application installed.
+    BindInterfacesTo<PrefsSaveStore>();
     BindInterfacesTo<AccountData>();
     // The publisher layer's stand-in: progression events become JSON lines in the save folder.
     GetContainer().BindInterfacesToOwned(std::make_shared<JsonLinesAnalyticsSink>(_saveDirectory));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/ObjectBase.h"
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/ITimeManager.h"
 #include "Game/Utilities/IUpdateProvider.h"
 
@@ -27,7 +27,7 @@ public:
     float TransitionTime() const { return _transitionTime; }
 
 private:
-    void Update() {}
+    void Update(float) {}
 
     Engine::Event<float> _onChangeTimescale;
     float _targetTimeScale = 1.0f;

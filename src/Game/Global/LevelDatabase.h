@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Gameplay/Configs/Levels/LevelDescriptor.h"
 #include "Game/Global/ILevelDatabaseView.h"
 

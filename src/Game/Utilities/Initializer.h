@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Utilities/IInitializer.h"
 
 namespace Game {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
@@ -7,7 +8,11 @@
 #include "Engine/Storage/MemoryKeyValueStore.h"
 #include "Engine/Storage/Prefs.h"
 #include "Game/Backend/Data/GameData.h"
+#include "Game/Backend/Gameplay/Enemies/EnemyLayerMask.h"
+#include "Game/Backend/Gameplay/Flow/IGameplayStarter.h"
+#include "Game/Backend/IDelayedCalls.h"
 #include "Game/Backend/IGameSettings.h"
+#include "Game/Backend/ISaveStore.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
 #include "Game/Frontend/TimeManager.h"
@@ -100,6 +105,25 @@ TEST_F(GameFixture, EachGameplayLoadGetsFreshServicesAndTheSameProjectOnes) {
     EXPECT_THROW(Project().Resolve<Game::ITimeManager>(), Engine::InjectionError);
     runtime.reset();  // unloading the last gameplay scene still reports its end
     EXPECT_EQ(counter.deinitialized, 2);
+}
+
+// What the model receives instead of reading the engine's globals, as the installers bind it.
+TEST_F(GameFixture, TheScopesHandTheModelItsEngineServices) {
+    constexpr int ENEMY_LAYER = 9;
+    Engine::Layers::Define(ENEMY_LAYER, "Enemy");
+    runtime->LoadSceneNow(Game::SceneNames::GAMEPLAY);
+    ASSERT_NE(Gameplay(), nullptr);
+    EXPECT_EQ(Gameplay()->Resolve<Game::EnemyLayerMask>().bits, 1u << ENEMY_LAYER);
+    EXPECT_EQ(&Gameplay()->Resolve<Game::IGameplayStarter>(),
+              static_cast<Game::IGameplayStarter*>(runtime->ActiveScene().FindComponent<Game::GameplayInitializer>(true)));
+    EXPECT_NE(Gameplay()->TryResolve<Game::IDelayedCalls>(), nullptr);
+
+    auto& saves = Project().Resolve<Game::ISaveStore>();
+    saves.SetInt("currentLevel", 4);
+    EXPECT_EQ(store.GetInt("currentLevel", 0), 4);  // the application's store, through the facade
+    store.SetInt("CurrencyAmount", 9);
+    EXPECT_EQ(saves.GetInt("CurrencyAmount", 0), 9);
+    Engine::Layers::ResetToDefaults();
 }
 
 TEST_F(GameFixture, ServicesBoundUnderInterfacesOnlyAreNotReachableByType) {

@@ -60,9 +60,26 @@ TEST(TimeManager, OutlivedTickSubscriptionIsHarmless) {
     }
     rt.Step(1.0f / 60.0f);  // must not call into the destroyed manager (ASan would report it)
     ScaleListener other;
-    Engine::Event<> probe;
-    provider.OnUpdate().Add(Engine::Delegate<>::FromFunctor(&other, [] {}));
+    provider.OnUpdate().Add(Engine::Delegate<float>::FromFunctor(&other, [](float) {}));
     EXPECT_EQ(provider.OnUpdate().Count(), 1);  // the dead subscription was pruned
+}
+
+// The model ticks by what the provider reports, so it must be the frame's scaled time: enemies and
+// statuses stand still at time scale 0 and slow down with it.
+TEST(UpdateProvider, EachFrameReportsTheFramesScaledDelta) {
+    Engine::Runtime rt;
+    auto& provider = rt.CreateObject("tick").AddComponent<Game::UpdateProvider>();
+    ScaleListener ticks;
+    provider.OnUpdate().Add<&ScaleListener::Changed>(&ticks);
+    for (float scale : {1.0f, 0.5f, 0.0f}) {
+        Engine::Time::SetTimeScale(scale);
+        rt.Step(0.1f);
+    }
+    ASSERT_EQ(ticks.seen.size(), 3u);
+    EXPECT_FLOAT_EQ(ticks.seen[0], 0.1f);
+    EXPECT_FLOAT_EQ(ticks.seen[1], 0.05f);
+    EXPECT_FLOAT_EQ(ticks.seen[2], 0.0f);
+    Engine::Time::Reset();
 }
 
 struct DebugListener {

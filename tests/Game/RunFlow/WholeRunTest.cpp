@@ -27,8 +27,10 @@
 #include "Game/Backend/Gameplay/Player/PlayerRunData.h"
 #include "Game/Backend/Meta/AccountData/AccountData.h"
 #include "Game/Backend/Meta/MetaStatistics/UpgradeMetaStatisticsProvider.h"
+#include "Game/DependencyInjection/PrefsSaveStore.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
 #include "Game/Frontend/TimeManager.h"
+#include "Game/Frontend/TweenDelayedCalls.h"
 #include "Game/Support/FakePhysicsQueries.h"
 #include "Game/Support/PrefsScope.h"
 #include "Game/Support/TempDir.h"
@@ -74,6 +76,7 @@ protected:
         project.BindInterfacesAndSelfTo<Game::GameSettings>();
         project.BindFromInstance(run.metaUpgrades);
         project.BindInterfacesAndSelfFromInstance(run.biomes);
+        project.BindInterfacesTo<Game::PrefsSaveStore>();
         project.BindInterfacesTo<Game::AccountData>();
         project.BindInterfacesToOwned(sink);
         project.BindInterfacesAndSelfTo<Game::AnalyticsService>();
@@ -95,6 +98,8 @@ protected:
         gameplayHost = &runtime.CreateObject("Gameplay");
         gameplay->BindInterfacesAndSelfComponent<Game::GameplayInitializer>(*gameplayHost);
         gameplay->BindInterfacesAndSelfTo<Game::TimeManager>();
+        gameplay->BindInterfacesTo<Game::TweenDelayedCalls>();
+        gameplay->BindFromInstance(enemyLayers);
         gameplay->BindFromInstance(player.experience);
         gameplay->BindInterfacesTo<Game::PlayerRunData>();
         gameplay->BindInterfacesAndSelfTo<Game::EnemyTeam>();
@@ -143,6 +148,7 @@ protected:
     Game::RunContent run;
     Game::PlayerContent player;
     GameTest::PrefsScope prefs;
+    Game::EnemyLayerMask enemyLayers;  // no bodies here: nothing ever blocks the way
     GameTest::TempDir saveDir;
     std::vector<std::string> journal;
     Engine::Runtime runtime;

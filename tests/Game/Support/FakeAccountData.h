@@ -2,7 +2,7 @@
 
 #include "Game/Backend/Meta/AccountData/IAccountData.h"
 #include "Game/Support/MetaConfigs.h"
-#include "Game/Support/PrefsScope.h"
+#include "Game/Support/FakeSaveStore.h"
 
 namespace GameTest {
 
@@ -18,10 +18,10 @@ public:
     Game::Currency& Gold() override { return _gold; }
 
 private:
-    PrefsScope _prefs;
+    FakeSaveStore _store;
     Game::UpgradeMetaStatisticsConfig _config = MakeMetaConfig();
-    Game::MetaStatisticsData _meta{_config};
-    Game::Currency _gold;
+    Game::MetaStatisticsData _meta{_config, _store};
+    Game::Currency _gold{_store};
 };
 
 }  // namespace GameTest

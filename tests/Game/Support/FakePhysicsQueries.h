@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Engine/Physics/IPhysicsQueries.h"
 
 namespace GameTest {

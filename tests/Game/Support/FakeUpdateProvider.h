@@ -4,17 +4,17 @@
 
 namespace GameTest {
 
-// A tick provider driven by hand: Start() is the first frame, Update() one more frame.
+// A tick provider driven by hand: Start() is the first frame, Update(dt) one more frame of dt seconds.
 class FakeUpdateProvider : public Game::IUpdateProvider {
 public:
     Engine::Event<>& OnStart() override { return _onStart; }
-    Engine::Event<>& OnUpdate() override { return _onUpdate; }
+    Engine::Event<float>& OnUpdate() override { return _onUpdate; }
     void Start() { _onStart.Invoke(); }
-    void Update() { _onUpdate.Invoke(); }
+    void Update(float deltaTime) { _onUpdate.Invoke(deltaTime); }
 
 private:
     Engine::Event<> _onStart;
-    Engine::Event<> _onUpdate;
+    Engine::Event<float> _onUpdate;
 };
 
 }  // namespace GameTest

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Analytics/IProgressionSink.h"
 
 namespace Game {

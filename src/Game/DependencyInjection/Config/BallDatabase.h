@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Gameplay/Configs/Balls/IBallDatabase.h"
 #include "Game/Global/BallDescriptor.h"
 

@@ -1,6 +1,7 @@
 #include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
 
 // Every type a bound service asks for in its Construct must be complete where it is bound.
+#include "Engine/Core/Layers.h"
 #include "Engine/Physics/IPhysicsQueries.h"
 #include "Game/Backend/Analytics/IAnalytics.h"
 #include "Game/Backend/Gameplay/Configs/Balls/IBallDatabase.h"
@@ -17,13 +18,18 @@
 #include "Game/Backend/Gameplay/Player/PlayerRunData.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
 #include "Game/Frontend/TimeManager.h"
+#include "Game/Frontend/TweenDelayedCalls.h"
 #include "Game/Global/PlayerGenerator.h"
 #include "Game/Utilities/DependencyInjection/DependencyProvider.h"
 
 namespace Game {
 
 void GameplayInstaller::InstallBindings() {
-    BindFromInstance<GameplayInitializer>(*_initializer);
+    BindInterfacesAndSelfFromInstance<GameplayInitializer>(*_initializer);
+    // The layer table is filled when the engine systems are installed, before any scene loads.
+    _enemyLayers.bits = Engine::Layers::Mask({"Enemy"});
+    BindFromInstance(_enemyLayers);
+    BindInterfacesTo<TweenDelayedCalls>();
     GetContainer().BindInterfacesToOwned(std::make_shared<DependencyProvider>(GetContainer()));
     BindInterfacesAndSelfTo<GameFlow>();
     Bind<RewardController>();

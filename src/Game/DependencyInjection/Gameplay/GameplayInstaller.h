@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/DependencyInjection/Installers.h"
+#include "Game/Backend/Gameplay/Enemies/EnemyLayerMask.h"
 
 namespace Game {
 
@@ -14,6 +15,8 @@ public:
 
 private:
     GameplayInitializer* _initializer;
+    // Read from the layer table when the scene's scope is built.
+    EnemyLayerMask _enemyLayers;
 };
 
 }  // namespace Game

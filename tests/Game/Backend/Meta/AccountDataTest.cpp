@@ -5,7 +5,7 @@
 #include "Game/Backend/Meta/MetaStatistics/UpgradeMetaStatisticsProvider.h"
 #include "Game/Support/FakeUpdateProvider.h"
 #include "Game/Support/MetaConfigs.h"
-#include "Game/Support/PrefsScope.h"
+#include "Game/Support/FakeSaveStore.h"
 
 namespace {
 
@@ -13,16 +13,16 @@ using Game::EMetaStatisticType;
 
 class AccountDataTest : public ::testing::Test {
 protected:
-    GameTest::PrefsScope prefs;
+    GameTest::FakeSaveStore store;
     GameTest::FakeUpdateProvider updates;
     Game::UpgradeMetaStatisticsConfig config = GameTest::MakeMetaConfig();
 };
 
-TEST_F(AccountDataTest, GoldIsReadyAtOnceAndUpgradesAfterTheFirstFrame) {
-    prefs.store.SetInt("CurrencyAmount", 75);
-    prefs.store.SetInt("MetaStatisticAttack_UpgradeLevel", 2);
+TEST_F(AccountDataTest, GoldIsReadyAtConstructionAndUpgradesAfterTheFirstFrame) {
+    store.SetInt("CurrencyAmount", 75);
+    store.SetInt("MetaStatisticAttack_UpgradeLevel", 2);
     Game::AccountData account;
-    account.Construct(updates, config);
+    account.Construct(updates, config, store);
     EXPECT_EQ(account.Gold().Amount(), 75);
     EXPECT_TRUE(account.MetaStatistics().FindMetaStatistics().empty());
 
@@ -44,7 +44,7 @@ TEST_F(AccountDataTest, MissingConfigurationIsLoggedAndTheOtherUpgradesStillLoad
     Game::UpgradeMetaStatisticsConfig partial({Game::MetaStatistic(EMetaStatisticType::Attack, 0, 2, 50, 25.0f),
                                                Game::MetaStatistic(EMetaStatisticType::GoldPercentageIncome, 0, 5, 200, 100.0f)});
     Game::AccountData account;
-    account.Construct(updates, partial);
+    account.Construct(updates, partial, store);
     updates.Start();
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No configuration for meta statistic MaxHealth"));
     EXPECT_EQ(account.MetaStatistics().FindMetaStatistics(),
@@ -55,7 +55,7 @@ TEST_F(AccountDataTest, MissingConfigurationIsLoggedAndTheOtherUpgradesStillLoad
 class UpgradeMetaStatisticsProviderTest : public AccountDataTest {
 protected:
     Game::AccountData& Start(Game::UpgradeMetaStatisticsConfig& cfg) {
-        account.Construct(updates, cfg);
+        account.Construct(updates, cfg, store);
         updates.Start();
         provider.Construct(account, cfg);
         return account;
@@ -81,7 +81,7 @@ TEST_F(UpgradeMetaStatisticsProviderTest, AnUpgradeIsAffordableWhenTheNextPriceI
     Start(cfg);
     for (const auto& c : cases) {
         account.Gold().ChangeValue(c.gold);
-        prefs.store.SetInt("MetaStatisticAttack_UpgradeLevel", c.attackLevel);
+        store.SetInt("MetaStatisticAttack_UpgradeLevel", c.attackLevel);
         EXPECT_EQ(provider.CanUpgrade(EMetaStatisticType::Attack), c.canUpgradeAttack) << c.gold << " " << c.attackLevel;
         EXPECT_EQ(provider.CanUpgradeAnyStatistics(), c.canUpgradeAny) << c.gold << " " << c.attackLevel;
     }
@@ -106,7 +106,7 @@ TEST_F(UpgradeMetaStatisticsProviderTest, FreshInstallCanUpgradeOnlyWhenSomeFirs
                                             Game::MetaStatistic(EMetaStatisticType::GoldPercentageIncome, 0, 1, 100, 1.0f)});
     Game::AccountData other;
     GameTest::FakeUpdateProvider otherUpdates;
-    other.Construct(otherUpdates, free);
+    other.Construct(otherUpdates, free, store);
     otherUpdates.Start();
     Game::UpgradeMetaStatisticsProvider otherProvider;
     otherProvider.Construct(other, free);
@@ -114,7 +114,7 @@ TEST_F(UpgradeMetaStatisticsProviderTest, FreshInstallCanUpgradeOnlyWhenSomeFirs
 }
 
 TEST_F(UpgradeMetaStatisticsProviderTest, NothingLoadedMeansNothingToUpgrade) {
-    account.Construct(updates, config);  // first frame not run yet
+    account.Construct(updates, config, store);  // first frame not run yet
     provider.Construct(account, config);
     account.Gold().ChangeValue(1'000'000);
     EXPECT_FALSE(provider.CanUpgradeAnyStatistics());

@@ -5,7 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Backend/Meta/MetaStatistics/MetaStatisticsData.h"
 #include "Game/Support/MetaConfigs.h"
-#include "Game/Support/PrefsScope.h"
+#include "Game/Support/FakeSaveStore.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Game::MetaStatisticsData;
 
 class MetaStatisticsDataTest : public ::testing::Test {
 protected:
-    GameTest::PrefsScope prefs;
+    GameTest::FakeSaveStore store;
     Game::UpgradeMetaStatisticsConfig config = GameTest::MakeMetaConfig();
 };
 
@@ -26,7 +26,7 @@ TEST_F(MetaStatisticsDataTest, SaveKeysUseTheMemberName) {
 }
 
 TEST_F(MetaStatisticsDataTest, FreshInstallReadsTheDefaults) {
-    MetaStatisticsData data(config);
+    MetaStatisticsData data(config, store);
     data.LoadStatistic(EMetaStatisticType::Attack);
     data.LoadStatistic(EMetaStatisticType::MaxHealth);
     data.LoadStatistic(EMetaStatisticType::GoldPercentageIncome);
@@ -37,20 +37,20 @@ TEST_F(MetaStatisticsDataTest, FreshInstallReadsTheDefaults) {
 }
 
 TEST_F(MetaStatisticsDataTest, StoredLevelsAddOneStepEachAndUpgradeAddsAndSavesOneMore) {
-    prefs.store.SetInt("MetaStatisticMaxHealth_UpgradeLevel", 3);
-    MetaStatisticsData data(config);
+    store.SetInt("MetaStatisticMaxHealth_UpgradeLevel", 3);
+    MetaStatisticsData data(config, store);
     data.LoadStatistic(EMetaStatisticType::MaxHealth);
     EXPECT_FLOAT_EQ(data.MaxHealth(), 130.0f);
     data.UpgradeStatistic(EMetaStatisticType::MaxHealth);
     EXPECT_FLOAT_EQ(data.MaxHealth(), 140.0f);
-    EXPECT_EQ(prefs.store.GetInt("MetaStatisticMaxHealth_UpgradeLevel", -1), 4);
+    EXPECT_EQ(store.Durable("MetaStatisticMaxHealth_UpgradeLevel", -1), 4);  // flushed with the purchase
     EXPECT_EQ(data.GetUpgradeLevel(EMetaStatisticType::MaxHealth), 4);
 }
 
 TEST_F(MetaStatisticsDataTest, UpgradeDoesNotCheckTheMaximumLevel) {
     Game::UpgradeMetaStatisticsConfig capped = GameTest::MakeMetaConfig(/*attackMaxLevel=*/1);
-    prefs.store.SetInt("MetaStatisticAttack_UpgradeLevel", 1);
-    MetaStatisticsData data(capped);
+    store.SetInt("MetaStatisticAttack_UpgradeLevel", 1);
+    MetaStatisticsData data(capped, store);
     data.LoadStatistic(EMetaStatisticType::Attack);
     data.UpgradeStatistic(EMetaStatisticType::Attack);
     EXPECT_EQ(data.GetUpgradeLevel(EMetaStatisticType::Attack), 2);
@@ -58,7 +58,7 @@ TEST_F(MetaStatisticsDataTest, UpgradeDoesNotCheckTheMaximumLevel) {
 }
 
 TEST_F(MetaStatisticsDataTest, TypesAreListedInLoadOrderAndLoadingTwiceCountsTwice) {
-    MetaStatisticsData data(config);
+    MetaStatisticsData data(config, store);
     data.LoadStatistic(EMetaStatisticType::GoldPercentageIncome);
     data.LoadStatistic(EMetaStatisticType::MaxHealth);
     data.LoadStatistic(EMetaStatisticType::MaxHealth);
@@ -70,7 +70,7 @@ TEST_F(MetaStatisticsDataTest, TypesAreListedInLoadOrderAndLoadingTwiceCountsTwi
 TEST_F(MetaStatisticsDataTest, ReadingAnUnloadedTypeIsLoggedAndReadsZero) {
     Engine::Log::SetConsoleEnabled(false);
     Engine::LogCapture log;
-    MetaStatisticsData data(config);
+    MetaStatisticsData data(config, store);
     EXPECT_FLOAT_EQ(data.Attack(), 0.0f);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Meta statistic Attack read before it was loaded"));
     Engine::Log::SetConsoleEnabled(true);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Gameplay/Configs/IExperienceConfig.h"
 
 namespace Game {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "Engine/Core/Layers.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Physics/IPhysicsQueries.h"
 #include "Game/Backend/Meta/AccountData/IAccountData.h"
 
@@ -17,7 +15,7 @@ int EnemyData::ScaleStat(int base, float percentPerStep, int level, int upgradeS
 }
 
 EnemyData::EnemyData(const IEnemyDescriptor& enemyDescriptor, Engine::Vector3 position, IAccountData& accountData,
-                     int waveIndex, int level, const Engine::IPhysicsQueries* physics)
+                     int waveIndex, int level, const Engine::IPhysicsQueries* physics, std::uint32_t enemyLayers)
     : _healthData(ScaleStat(enemyDescriptor.MaxHp(), enemyDescriptor.MaxHealthPercentageUpgrade(), level,
                             UpgradeLevel(waveIndex, enemyDescriptor.WavesToUpgrade()))),
       _attackForce(ScaleStat(enemyDescriptor.HitForce(), enemyDescriptor.HitForcePercentageUpgrade(), level,
@@ -25,12 +23,13 @@ EnemyData::EnemyData(const IEnemyDescriptor& enemyDescriptor, Engine::Vector3 po
       _position(position),
       _coinReward(enemyDescriptor.CoinReward()),
       _accountData(&accountData),
-      _physics(physics) {}
+      _physics(physics),
+      _enemyLayers(enemyLayers) {}
 
-void EnemyData::Tick() {
-    if (HasSpaceToMove() && !selfDestroy) ChangePosition();
-    _lifeTime += Engine::Time::DeltaTime();
-    _statusesData.UpdateStatuses();
+void EnemyData::Tick(float deltaTime) {
+    if (HasSpaceToMove() && !selfDestroy) ChangePosition(deltaTime);
+    _lifeTime += deltaTime;
+    _statusesData.UpdateStatuses(deltaTime);
 }
 
 void EnemyData::DealDamage(int damage) {
@@ -44,13 +43,13 @@ bool EnemyData::HasSpaceToMove() const {
     // Solid bodies only: the queue is about the enemy in front, not about trigger volumes.
     const auto hit = _physics->Raycast(_position + Engine::Vector3(0.0f, PROBE_HEIGHT, 0.0f),
                                        Engine::Vector3(0.0f, 0.0f, -1.0f), PROBE_DISTANCE,
-                                       Engine::Layers::Mask({"Enemy"}), Engine::QueryTriggers::Ignore);
+                                       _enemyLayers, Engine::QueryTriggers::Ignore);
     return !hit.has_value();
 }
 
-void EnemyData::ChangePosition() {
+void EnemyData::ChangePosition(float deltaTime) {
     const float factor = _statusesData.HasFrozenStatus() ? FROZEN_MOVE_SPEED : MOVE_SPEED;
-    _position += Engine::Vector3(0.0f, 0.0f, -1.0f) * Engine::Time::DeltaTime() * MOVE_SPEED * factor;
+    _position += Engine::Vector3(0.0f, 0.0f, -1.0f) * deltaTime * MOVE_SPEED * factor;
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Core/ObjectBase.h"
 #include "Game/Backend/Gameplay/Configs/Enemies/IEnemyDescriptor.h"
@@ -21,14 +23,16 @@ public:
     static constexpr float FROZEN_MOVE_SPEED = 0.35f;
     static constexpr float MOVE_SPEED = 0.5f;
     static constexpr float GOD_MODE_TIME = 2.0f;
-    // The blocking probe: from half a unit up, one unit toward the player, against "Enemy" bodies.
+    // The blocking probe: from half a unit up, one unit toward the player, against enemy bodies.
     static constexpr float PROBE_HEIGHT = 0.5f;
     static constexpr float PROBE_DISTANCE = 1.0f;
 
     // Hit points and force grow with the completed-level counter and with the spawning wave.
-    // `physics` answers the blocking probe; without it the way is always clear.
+    // `physics` answers the blocking probe against the bodies on `enemyLayers`; without it the way
+    // is always clear.
     EnemyData(const IEnemyDescriptor& enemyDescriptor, Engine::Vector3 position, IAccountData& accountData,
-              int waveIndex, int level, const Engine::IPhysicsQueries* physics = nullptr);
+              int waveIndex, int level, const Engine::IPhysicsQueries* physics = nullptr,
+              std::uint32_t enemyLayers = 0);
 
     Game::StatusesData& StatusesData() { return _statusesData; }
     const Game::StatusesData& StatusesData() const { return _statusesData; }
@@ -40,11 +44,12 @@ public:
     float LifeTime() const { return _lifeTime; }
     bool CanMove() const { return HasSpaceToMove() && !selfDestroy; }
 
-    void Tick();
+    // One frame of `deltaTime` scaled seconds: walk (when the way is clear), age, tick the statuses.
+    void Tick(float deltaTime);
     // The only way enemies take damage; ignored during the first GOD_MODE_TIME seconds of life.
     void DealDamage(int damage);
     bool HasSpaceToMove() const;
-    void ChangePosition();
+    void ChangePosition(float deltaTime);
 
     static int UpgradeLevel(int waveIndex, int wavesToUpgrade) {
         return wavesToUpgrade > 0 ? waveIndex / wavesToUpgrade : 0;
@@ -64,6 +69,7 @@ private:
     float _lifeTime = 0.0f;
     IAccountData* _accountData;
     const Engine::IPhysicsQueries* _physics;
+    std::uint32_t _enemyLayers;
 };
 
 }  // namespace Game

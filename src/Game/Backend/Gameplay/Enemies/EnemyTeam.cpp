@@ -14,13 +14,14 @@ namespace Game {
 
 void EnemyTeam::Construct(IInitializer& initializer, IAccountData& accountData, IGameSettings& gameSettings,
                           IUpdateProvider& updateProvider, IBiomeProvider& biomeProvider,
-                          Engine::IPhysicsQueries& physics) {
+                          Engine::IPhysicsQueries& physics, const EnemyLayerMask& enemyLayers) {
     _initializer = &initializer;
     _accountData = &accountData;
     _gameSettings = &gameSettings;
     _updateProvider = &updateProvider;
     _biomeProvider = &biomeProvider;
     _physics = &physics;
+    _enemyLayers = enemyLayers;
     _initializer->OnGameInitialized().Add<&EnemyTeam::Initialize>(this);
 }
 
@@ -32,12 +33,12 @@ void EnemyTeam::Initialize() {
     _onInitialize.Invoke();
 }
 
-void EnemyTeam::UpdatePosition() {
+void EnemyTeam::UpdatePosition(float deltaTime) {
     if (_gameSettings->GamePaused()) return;
     // By index: a status listener reacting to a tick must not invalidate the walk.
     for (size_t i = 0; i < _enemies.size(); ++i) {
         auto enemy = _enemies[i];
-        enemy->Tick();
+        enemy->Tick(deltaTime);
     }
 }
 
@@ -49,7 +50,8 @@ void EnemyTeam::Deinitialize() {
 std::shared_ptr<EnemyData> EnemyTeam::AddEnemy(const IEnemyDescriptor& enemyDescriptor, Engine::Vector3 position,
                                                int waveIndex) {
     const int level = _biomeProvider->CurrentLevel();
-    auto enemy = std::make_shared<EnemyData>(enemyDescriptor, position, *_accountData, waveIndex, level, _physics);
+    auto enemy = std::make_shared<EnemyData>(enemyDescriptor, position, *_accountData, waveIndex, level, _physics,
+                                              _enemyLayers.bits);
     _enemies.push_back(enemy);
     return enemy;
 }

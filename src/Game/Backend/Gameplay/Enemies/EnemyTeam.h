@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "Engine/Core/ObjectBase.h"
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Gameplay/Enemies/EnemyData.h"
+#include "Game/Backend/Gameplay/Enemies/EnemyLayerMask.h"
 #include "Game/Backend/Gameplay/Enemies/IEnemyTeam.h"
 
 namespace Engine {
@@ -27,9 +28,10 @@ public:
     using Interfaces = Engine::Interfaces<IEnemyTeam>;
 
     void Construct(IInitializer& initializer, IAccountData& accountData, IGameSettings& gameSettings,
-                   IUpdateProvider& updateProvider, IBiomeProvider& biomeProvider, Engine::IPhysicsQueries& physics);
+                   IUpdateProvider& updateProvider, IBiomeProvider& biomeProvider, Engine::IPhysicsQueries& physics,
+                   const EnemyLayerMask& enemyLayers);
     void Initialize();
-    void UpdatePosition();
+    void UpdatePosition(float deltaTime);
     void Deinitialize();
 
     Engine::Event<>& OnInitialize() override { return _onInitialize; }
@@ -60,6 +62,7 @@ private:
     IAccountData* _accountData = nullptr;
     IBiomeProvider* _biomeProvider = nullptr;
     Engine::IPhysicsQueries* _physics = nullptr;
+    EnemyLayerMask _enemyLayers;
 };
 
 }  // namespace Game

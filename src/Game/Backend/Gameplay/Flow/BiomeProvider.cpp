@@ -1,15 +1,13 @@
 #include "Game/Backend/Gameplay/Flow/BiomeProvider.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Storage/Prefs.h"
+#include "Game/Backend/ISaveStore.h"
 
 namespace Game {
 
-using Engine::Prefs;
-
 int BiomeProvider::CurrentBiomeIndex() const {
     // Clamped on read: winning the last biome stores one past it, and the player stays there.
-    const int stored = Prefs::GetInt(CURRENT_BIOME_KEY, 0);
+    const int stored = _saveStore->GetInt(CURRENT_BIOME_KEY, 0);
     const int last = _biomeDatabase->BiomeCount() - 1;
     if (stored < 0) return 0;
     return stored >= last ? last : stored;
@@ -22,7 +20,7 @@ int BiomeProvider::GetCurrentBiomeLevel(int biomeIndex) const {
     return -1;
 }
 
-int BiomeProvider::CurrentLevel() const { return Prefs::GetInt(CURRENT_LEVEL_KEY, 0); }
+int BiomeProvider::CurrentLevel() const { return _saveStore->GetInt(CURRENT_LEVEL_KEY, 0); }
 
 std::string BiomeProvider::CurrentBiomeName() const { return _biomeDatabase->GetBiomeName(CurrentBiomeIndex()); }
 
@@ -55,13 +53,13 @@ void BiomeProvider::OverrideData(int currentBiomeIndex, int currentLevel) {
     SetCurrentBiomeIndex(currentBiomeIndex);
     SetCurrentBiomeLevel(currentLevel);
     SetCurrentLevel(currentBiomeIndex * OVERRIDE_LEVELS_PER_BIOME + CurrentBiomeLevel());
-    Prefs::Flush();
+    _saveStore->Flush();
 }
 
-void BiomeProvider::SetCurrentBiomeIndex(int value) { Prefs::SetInt(CURRENT_BIOME_KEY, value); }
-int BiomeProvider::CurrentBiomeLevel() const { return Prefs::GetInt(CURRENT_BIOME_LEVEL_KEY, 0); }
-void BiomeProvider::SetCurrentBiomeLevel(int value) { Prefs::SetInt(CURRENT_BIOME_LEVEL_KEY, value); }
-void BiomeProvider::SetCurrentLevel(int value) { Prefs::SetInt(CURRENT_LEVEL_KEY, value); }
+void BiomeProvider::SetCurrentBiomeIndex(int value) { _saveStore->SetInt(CURRENT_BIOME_KEY, value); }
+int BiomeProvider::CurrentBiomeLevel() const { return _saveStore->GetInt(CURRENT_BIOME_LEVEL_KEY, 0); }
+void BiomeProvider::SetCurrentBiomeLevel(int value) { _saveStore->SetInt(CURRENT_BIOME_LEVEL_KEY, value); }
+void BiomeProvider::SetCurrentLevel(int value) { _saveStore->SetInt(CURRENT_LEVEL_KEY, value); }
 
 void BiomeProvider::UnlockBiome(int biomeIndex) {
     SetCurrentBiomeIndex(biomeIndex);

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Gameplay/Configs/Biomes/IBiomeDatabase.h"
 #include "Game/Backend/Gameplay/Flow/IBiomeProvider.h"
 
 namespace Game {
+
+class ISaveStore;
 
 // Keeps no copy of the stored position: every read and write goes to the store.
 class BiomeProvider : public IBiomeProvider {
@@ -18,7 +20,10 @@ public:
     // The debug override assumes this many levels per biome when it recomputes the counter.
     static constexpr int OVERRIDE_LEVELS_PER_BIOME = 3;
 
-    void Construct(IBiomeDatabase& biomeDatabase) { _biomeDatabase = &biomeDatabase; }
+    void Construct(IBiomeDatabase& biomeDatabase, ISaveStore& saveStore) {
+        _biomeDatabase = &biomeDatabase;
+        _saveStore = &saveStore;
+    }
 
     int CurrentBiomeIndex() const override;
     int GetCurrentBiomeLevel(int biomeIndex) const override;
@@ -40,6 +45,7 @@ private:
     void UnlockLevel(int biomeIndex, int level);
 
     IBiomeDatabase* _biomeDatabase = nullptr;
+    ISaveStore* _saveStore = nullptr;
 };
 
 }  // namespace Game

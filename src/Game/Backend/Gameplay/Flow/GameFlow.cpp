@@ -1,26 +1,26 @@
 #include "Game/Backend/Gameplay/Flow/GameFlow.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Tweening/Tween.h"
 #include "Game/Backend/Analytics/IAnalytics.h"
 #include "Game/Backend/Gameplay/Enemies/IEnemyTeam.h"
 #include "Game/Backend/Gameplay/Entities/HealthData.h"
 #include "Game/Backend/Gameplay/Flow/BiomeProvider.h"
+#include "Game/Backend/Gameplay/Flow/IGameplayStarter.h"
 #include "Game/Backend/Gameplay/Player/IPlayerRunData.h"
+#include "Game/Backend/IDelayedCalls.h"
 #include "Game/Backend/IGameSettings.h"
 #include "Game/Backend/ITimeManager.h"
 #include "Game/Backend/Meta/MetaStatistics/IUpgradeMetaStatisticsProvider.h"
-#include "Game/Frontend/Gameplay/GameplayInitializer.h"
 #include "Game/Utilities/IInitializer.h"
 
 namespace Game {
 
-void GameFlow::Construct(IInitializer& initializer, GameplayInitializer& gameplayInitializer, ITimeManager& timeManager,
+void GameFlow::Construct(IInitializer& initializer, IGameplayStarter& gameplayStarter, ITimeManager& timeManager,
                          IPlayerRunData& playerRunData, IEnemyTeam& enemyTeam, IGameSettings& gameSettings,
                          IUpgradeMetaStatisticsProvider& upgradeMetaStatisticsProvider, IAnalytics& analytics,
-                         BiomeProvider& biomeProvider) {
+                         BiomeProvider& biomeProvider, IDelayedCalls& delayedCalls) {
     _initializer = &initializer;
-    _gameplayInitializer = &gameplayInitializer;
+    _gameplayStarter = &gameplayStarter;
     _timeManager = &timeManager;
     _playerRunData = &playerRunData;
     _enemyTeam = &enemyTeam;
@@ -28,6 +28,7 @@ void GameFlow::Construct(IInitializer& initializer, GameplayInitializer& gamepla
     _upgradeMetaStatisticsProvider = &upgradeMetaStatisticsProvider;
     _analytics = &analytics;
     _biomeProvider = &biomeProvider;
+    _delayedCalls = &delayedCalls;
     _initializer->OnGameInitialized().Add<&GameFlow::Initialize>(this);
 }
 
@@ -40,7 +41,7 @@ void GameFlow::Initialize() {
 
     if (!_upgradeMetaStatisticsProvider->CanUpgradeAnyStatistics()) {
         // Play starts at once: StartGame runs inside this call. No start report without the tap.
-        _gameplayInitializer->GameplayStart();
+        _gameplayStarter->GameplayStart();
         return;
     }
     _onUpgradeStatisticsPhaseStarted.Invoke();
@@ -56,7 +57,7 @@ void GameFlow::StartGame() {
 
 void GameFlow::StartWinProcess() {
     _enemyTeam->OnKillAllEnemies().Remove<&GameFlow::StartWinProcess>(this);
-    if (!_isGameEnded) _pendingEnd = Engine::Tween::DelayedCall(*this, WIN_GAME_DELAY, [this] { WinGame(); });
+    if (!_isGameEnded) _pendingEnd = _delayedCalls->CallAfterUnscaled(*this, WIN_GAME_DELAY, [this] { WinGame(); });
     _isGameEnded = true;
 }
 
@@ -70,7 +71,7 @@ void GameFlow::WinGame() {
 
 void GameFlow::StartLoseProcess() {
     _playerRunData->HealthData().OnDeath.Remove<&GameFlow::StartLoseProcess>(this);
-    if (!_isGameEnded) _pendingEnd = Engine::Tween::DelayedCall(*this, LOSE_GAME_DELAY, [this] { LoseGame(); });
+    if (!_isGameEnded) _pendingEnd = _delayedCalls->CallAfterUnscaled(*this, LOSE_GAME_DELAY, [this] { LoseGame(); });
     _isGameEnded = true;
 }
 
@@ -86,7 +87,7 @@ void GameFlow::Deinitialize() {
     _initializer->OnGameplayStarted().Remove<&GameFlow::StartGame>(this);
     _playerRunData->HealthData().OnDeath.Remove<&GameFlow::StartLoseProcess>(this);
     _enemyTeam->OnKillAllEnemies().Remove<&GameFlow::StartWinProcess>(this);
-    _pendingEnd.Kill();
+    _pendingEnd.Cancel();
 }
 
 }  // namespace Game

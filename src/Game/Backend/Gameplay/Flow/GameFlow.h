@@ -1,17 +1,18 @@
 #pragma once
 
 #include "Engine/Core/ObjectBase.h"
-#include "Engine/DependencyInjection/Container.h"
-#include "Engine/Tweening/TweenHandle.h"
+#include "Engine/DependencyInjection/Interfaces.h"
+#include "Game/Backend/DelayedCall.h"
 #include "Game/Backend/Gameplay/Flow/IGameFlow.h"
 
 namespace Game {
 
 class BiomeProvider;
-class GameplayInitializer;
 class IAnalytics;
+class IDelayedCalls;
 class IEnemyTeam;
 class IGameSettings;
+class IGameplayStarter;
 class IInitializer;
 class IPlayerRunData;
 class ITimeManager;
@@ -19,6 +20,7 @@ class IUpgradeMetaStatisticsProvider;
 
 // The run's state machine: the optional upgrade phase, play, and one end (win or loss). Derives
 // from ObjectBase: the project-wide hub and the end-of-run delayed call skip it once it is gone.
+// The end comes after a delay on real time, so a pause or a slowed clock does not hold it back.
 class GameFlow : public Engine::ObjectBase, public IGameFlow {
 public:
     using Interfaces = Engine::Interfaces<IGameFlow>;
@@ -26,10 +28,10 @@ public:
     static constexpr float WIN_GAME_DELAY = 2.5f;
     static constexpr float LOSE_GAME_DELAY = 0.1f;
 
-    void Construct(IInitializer& initializer, GameplayInitializer& gameplayInitializer, ITimeManager& timeManager,
+    void Construct(IInitializer& initializer, IGameplayStarter& gameplayStarter, ITimeManager& timeManager,
                    IPlayerRunData& playerRunData, IEnemyTeam& enemyTeam, IGameSettings& gameSettings,
                    IUpgradeMetaStatisticsProvider& upgradeMetaStatisticsProvider, IAnalytics& analytics,
-                   BiomeProvider& biomeProvider);
+                   BiomeProvider& biomeProvider, IDelayedCalls& delayedCalls);
 
     Engine::Event<>& OnUpgradeStatisticsPhaseStarted() override { return _onUpgradeStatisticsPhaseStarted; }
     Engine::Event<>& OnGameWin() override { return _onGameWin; }
@@ -51,16 +53,17 @@ private:
     Engine::Event<> _onGameWin;
     Engine::Event<> _onGameLose;
     bool _isGameEnded = false;
-    Engine::TweenHandle _pendingEnd;
+    DelayedCall _pendingEnd;
     IInitializer* _initializer = nullptr;
     ITimeManager* _timeManager = nullptr;
     IPlayerRunData* _playerRunData = nullptr;
     IEnemyTeam* _enemyTeam = nullptr;
     IGameSettings* _gameSettings = nullptr;
-    GameplayInitializer* _gameplayInitializer = nullptr;
+    IGameplayStarter* _gameplayStarter = nullptr;
     IUpgradeMetaStatisticsProvider* _upgradeMetaStatisticsProvider = nullptr;
     IAnalytics* _analytics = nullptr;
     BiomeProvider* _biomeProvider = nullptr;
+    IDelayedCalls* _delayedCalls = nullptr;
 };
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/ObjectBase.h"
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Gameplay/Perks/IPerkProvider.h"
 
 namespace Game {

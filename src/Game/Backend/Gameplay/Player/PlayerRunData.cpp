@@ -34,7 +34,7 @@ void PlayerRunData::CreateStatistics() {
     _statisticsData.ApplyStatistics(EStatistic::MagnetRange, 0.5f);
 }
 
-void PlayerRunData::Tick() { _statusesData.UpdateStatuses(); }
+void PlayerRunData::Tick(float deltaTime) { _statusesData.UpdateStatuses(deltaTime); }
 
 void PlayerRunData::Deinitialize() {
     _initializer->OnGameInitialized().Remove<&PlayerRunData::Deinitialize>(this);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/ObjectBase.h"
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Gameplay/Entities/HealthData.h"
 #include "Game/Backend/Gameplay/Entities/StatisticsData.h"
 #include "Game/Backend/Gameplay/Perks/PerksData.h"
@@ -30,7 +30,7 @@ public:
 
 
     void Initialize();
-    void Tick();
+    void Tick(float deltaTime);
     void CreateStatistics();
     void Deinitialize();
 

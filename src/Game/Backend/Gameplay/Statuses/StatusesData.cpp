@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Engine/Core/Time.h"
 #include "Game/Backend/Gameplay/Configs/Statuses/StatusDescriptor.h"
 
 namespace Game {
@@ -37,8 +36,6 @@ void StatusesData::Remove(Status& status) {
         return;
     }
 }
-
-void StatusesData::UpdateStatuses() { UpdateStatuses(Engine::Time::DeltaTime()); }
 
 void StatusesData::UpdateStatuses(float deltaTime) {
     // Backwards, so removals keep the walk valid.

@@ -19,8 +19,7 @@ public:
     void Add(const StatusDescriptor& statusDescriptor);
     void Add(EStatusType statusType, float duration, float cooldown);
     void Remove(Status& status);
-    // Advances every status by the frame's scaled delta time and drops the finished ones.
-    void UpdateStatuses();
+    // Advances every status by `deltaTime` (the frame's scaled delta) and drops the finished ones.
     void UpdateStatuses(float deltaTime);
 
     bool HasFrozenStatus() const { return HasActive(EStatusType::Frozen); }

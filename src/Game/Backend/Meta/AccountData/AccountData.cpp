@@ -2,9 +2,11 @@
 
 namespace Game {
 
-void AccountData::Construct(IUpdateProvider& updateProvider, UpgradeMetaStatisticsConfig& upgradeMetaStatisticsConfig) {
+void AccountData::Construct(IUpdateProvider& updateProvider, UpgradeMetaStatisticsConfig& upgradeMetaStatisticsConfig,
+                            ISaveStore& saveStore) {
     _upgradeMetaStatisticsConfig = &upgradeMetaStatisticsConfig;
-    _metaStatisticsData = std::make_unique<MetaStatisticsData>(upgradeMetaStatisticsConfig);
+    _metaStatisticsData = std::make_unique<MetaStatisticsData>(upgradeMetaStatisticsConfig, saveStore);
+    _gold = std::make_unique<Currency>(saveStore);
     _updateProvider = &updateProvider;
     _updateProvider->OnStart().Add<&AccountData::Initialize>(this);
 }

@@ -3,14 +3,16 @@
 #include <memory>
 
 #include "Engine/Core/ObjectBase.h"
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Meta/AccountData/IAccountData.h"
 #include "Game/Backend/Meta/Config/UpgradeMetaStatisticsConfig.h"
 #include "Game/Utilities/IUpdateProvider.h"
 
 namespace Game {
 
-// The account of the whole application. Gold is valid from creation; the upgrade values only after
+class ISaveStore;
+
+// The account of the whole application. Gold is valid from Construct; the upgrade values only after
 // the tick provider's first frame.
 class AccountData : public Engine::ObjectBase, public IAccountData {
 public:
@@ -20,16 +22,17 @@ public:
     // destructor, the provider may already be gone.
     AccountData() = default;
 
-    void Construct(IUpdateProvider& updateProvider, UpgradeMetaStatisticsConfig& upgradeMetaStatisticsConfig);
+    void Construct(IUpdateProvider& updateProvider, UpgradeMetaStatisticsConfig& upgradeMetaStatisticsConfig,
+                   ISaveStore& saveStore);
     void Initialize();
     void LoadStatistic(EMetaStatisticType type) { _metaStatisticsData->LoadStatistic(type); }
 
     MetaStatisticsData& MetaStatistics() override { return *_metaStatisticsData; }
-    Currency& Gold() override { return _gold; }
+    Currency& Gold() override { return *_gold; }
 
 private:
     std::unique_ptr<MetaStatisticsData> _metaStatisticsData;
-    Currency _gold;
+    std::unique_ptr<Currency> _gold;
     UpgradeMetaStatisticsConfig* _upgradeMetaStatisticsConfig = nullptr;
     IUpdateProvider* _updateProvider = nullptr;
 };

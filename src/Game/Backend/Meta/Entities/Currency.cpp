@@ -1,10 +1,10 @@
 #include "Game/Backend/Meta/Entities/Currency.h"
 
-#include "Engine/Storage/Prefs.h"
+#include "Game/Backend/ISaveStore.h"
 
 namespace Game {
 
-Currency::Currency() : _amount(Load()) {}
+Currency::Currency(ISaveStore& store) : _store(&store), _amount(Load()) {}
 
 void Currency::AddAmount(int value) {
     _amount += value;
@@ -25,10 +25,10 @@ void Currency::ChangeValue(int amount) {
 }
 
 void Currency::Save() const {
-    Engine::Prefs::SetInt(SAVE_KEY, _amount);
-    Engine::Prefs::Flush();
+    _store->SetInt(SAVE_KEY, _amount);
+    _store->Flush();
 }
 
-int Currency::Load() { return Engine::Prefs::GetInt(SAVE_KEY, 0); }
+int Currency::Load() const { return _store->GetInt(SAVE_KEY, 0); }
 
 }  // namespace Game

@@ -4,12 +4,15 @@
 
 namespace Game {
 
+class ISaveStore;
+
 // The player's gold. Every change is saved under "CurrencyAmount" and flushed at once.
 class Currency {
 public:
     static constexpr const char* SAVE_KEY = "CurrencyAmount";
 
-    Currency();
+    // Reads the stored amount now; the store must outlive the currency.
+    explicit Currency(ISaveStore& store);
 
     // Fires with the new amount after every change.
     Engine::Event<int>& OnChange() { return _onChange; }
@@ -22,10 +25,11 @@ public:
     void ChangeValue(int amount);
     bool HasEnoughAmount(int value) const { return value <= _amount; }
     void Save() const;
-    static int Load();
+    int Load() const;
 
 private:
     Engine::Event<int> _onChange;
+    ISaveStore* _store;
     int _amount;
 };
 

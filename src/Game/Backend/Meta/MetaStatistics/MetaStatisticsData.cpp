@@ -1,7 +1,7 @@
 #include "Game/Backend/Meta/MetaStatistics/MetaStatisticsData.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Storage/Prefs.h"
+#include "Game/Backend/ISaveStore.h"
 
 namespace Game {
 
@@ -32,12 +32,12 @@ void MetaStatisticsData::UpgradeStatistic(EMetaStatisticType type) {
 }
 
 void MetaStatisticsData::Save(EMetaStatisticType type, int upgradeLevel) {
-    Engine::Prefs::SetInt(UpgradeLevelKey(type), upgradeLevel);
-    Engine::Prefs::Flush();
+    _store->SetInt(UpgradeLevelKey(type), upgradeLevel);
+    _store->Flush();
 }
 
 int MetaStatisticsData::GetUpgradeLevel(EMetaStatisticType type) const {
-    return Engine::Prefs::GetInt(UpgradeLevelKey(type), 0);
+    return _store->GetInt(UpgradeLevelKey(type), 0);
 }
 
 float MetaStatisticsData::Value(EMetaStatisticType type) const {

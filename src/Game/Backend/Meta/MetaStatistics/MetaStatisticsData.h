@@ -9,11 +9,14 @@
 
 namespace Game {
 
+class ISaveStore;
+
 // The current value of each permanent upgrade: its default plus one step per purchased level.
 // Purchased levels persist in the key-value store under "MetaStatistic<Name>_UpgradeLevel".
 class MetaStatisticsData {
 public:
-    explicit MetaStatisticsData(const UpgradeMetaStatisticsConfig& config) : _config(&config) {}
+    // Both must outlive the data.
+    MetaStatisticsData(const UpgradeMetaStatisticsConfig& config, ISaveStore& store) : _config(&config), _store(&store) {}
 
     float Attack() const { return Value(EMetaStatisticType::Attack); }
     float MaxHealth() const { return Value(EMetaStatisticType::MaxHealth); }
@@ -36,6 +39,7 @@ private:
 
     std::vector<std::pair<EMetaStatisticType, int>> _statistics;  // insertion order matters
     const UpgradeMetaStatisticsConfig* _config;
+    ISaveStore* _store;
 };
 
 }  // namespace Game

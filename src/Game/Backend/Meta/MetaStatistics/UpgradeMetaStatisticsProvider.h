@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Meta/AccountData/IAccountData.h"
 #include "Game/Backend/Meta/Config/UpgradeMetaStatisticsConfig.h"
 #include "Game/Backend/Meta/MetaStatistics/IUpgradeMetaStatisticsProvider.h"

@@ -1,34 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
-#include "Engine/Core/Layers.h"
 #include "Game/Backend/Gameplay/Configs/Enemies/EnemyDescriptor.h"
 #include "Game/Backend/Gameplay/Enemies/EnemyData.h"
 #include "Game/Support/FakePhysicsQueries.h"
-#include "Game/Support/PrefsScope.h"
+#include "Game/Support/FakeSaveStore.h"
 #include "Game/Support/TestAccount.h"
-#include "Game/Support/TimeScope.h"
 
 namespace {
 
 using Game::EnemyData;
 using Game::EnemyDescriptor;
 
-constexpr int ENEMY_LAYER = 8;
+constexpr std::uint32_t ENEMY_LAYERS = 1u << 9;
 
 class EnemyDataTest : public ::testing::Test {
 protected:
-    EnemyDataTest() { Engine::Layers::Define(ENEMY_LAYER, "Enemy"); }
-    ~EnemyDataTest() override { Engine::Layers::ResetToDefaults(); }
-
-    void Tick(EnemyData& enemy, float dt, int frames = 1) {
-        time.SetDelta(dt);
-        for (int i = 0; i < frames; ++i) enemy.Tick();
+    static void Tick(EnemyData& enemy, float dt, int frames = 1) {
+        for (int i = 0; i < frames; ++i) enemy.Tick(dt);
     }
 
-    GameTest::PrefsScope prefs;
-    GameTest::TimeScope time;
+    GameTest::FakeSaveStore store;
     GameTest::FakePhysicsQueries physics;
     EnemyDescriptor walker{"walker", 10, 4, 3, 20.0f, 20.0f, 3};
 };
@@ -51,7 +45,7 @@ TEST_F(EnemyDataTest, HitPointsAndForceScaleWithLevelAndWave) {
         {-5, 50.0f, 1, 0, 10, -7},  // -7.5 rounds up, toward +infinity
         {3, 10.0f, 1, 0, 10, 4},    // 3.3 rounds up
     };
-    GameTest::TestAccount account;
+    GameTest::TestAccount account(store);
     for (const auto& c : cases) {
         EnemyDescriptor d("x", c.base, c.base, 0, c.percent, c.percent, c.wavesToUpgrade);
         EnemyData enemy(d, {}, account.account, c.wave, c.level);
@@ -62,7 +56,7 @@ TEST_F(EnemyDataTest, HitPointsAndForceScaleWithLevelAndWave) {
 }
 
 TEST_F(EnemyDataTest, HitPointsAndForceUseTheirOwnPercentagesAndCoinsAreNotScaled) {
-    GameTest::TestAccount account;
+    GameTest::TestAccount account(store);
     EnemyDescriptor d("x", 10, 10, 6, 50.0f, 10.0f, 1);
     EnemyData enemy(d, {1.0f, 0.0f, 30.0f}, account.account, 2, 0);
     EXPECT_EQ(enemy.HealthData().Max(), 20);
@@ -77,9 +71,9 @@ TEST_F(EnemyDataTest, UpgradeLevelIsWholeStepsOfWaves) {
 }
 
 TEST_F(EnemyDataTest, WalksTowardThePlayerSlowerWhenFrozen) {
-    GameTest::TestAccount account;
-    EnemyData free(walker, {0.0f, 0.0f, 20.0f}, account.account, 0, 0, &physics);
-    EnemyData frozen(walker, {0.0f, 0.0f, 20.0f}, account.account, 0, 0, &physics);
+    GameTest::TestAccount account(store);
+    EnemyData free(walker, {0.0f, 0.0f, 20.0f}, account.account, 0, 0, &physics, ENEMY_LAYERS);
+    EnemyData frozen(walker, {0.0f, 0.0f, 20.0f}, account.account, 0, 0, &physics, ENEMY_LAYERS);
     frozen.StatusesData().Add(Game::EStatusType::Frozen, 100.0f, 0.0f);
     Tick(free, 0.1f, 10);
     Tick(frozen, 0.1f, 10);
@@ -91,26 +85,26 @@ TEST_F(EnemyDataTest, WalksTowardThePlayerSlowerWhenFrozen) {
 }
 
 TEST_F(EnemyDataTest, ProbesOneUnitAheadAgainstEnemyBodies) {
-    GameTest::TestAccount account;
-    EnemyData enemy(walker, {2.0f, 0.0f, 10.0f}, account.account, 0, 0, &physics);
+    GameTest::TestAccount account(store);
+    EnemyData enemy(walker, {2.0f, 0.0f, 10.0f}, account.account, 0, 0, &physics, ENEMY_LAYERS);
     EXPECT_TRUE(enemy.HasSpaceToMove());
     ASSERT_EQ(physics.queries.size(), 1u);
     const auto& q = physics.queries[0];
     EXPECT_EQ(q.origin, Engine::Vector3(2.0f, 0.5f, 10.0f));
     EXPECT_EQ(q.direction, Engine::Vector3(0.0f, 0.0f, -1.0f));
     EXPECT_FLOAT_EQ(q.maxDistance, 1.0f);
-    EXPECT_EQ(q.layerMask, 1u << ENEMY_LAYER);
+    EXPECT_EQ(q.layerMask, ENEMY_LAYERS);  // the mask it was given, nothing looked up by name
 }
 
 TEST_F(EnemyDataTest, QueuesBehindABodyCloserThanOneUnit) {
-    GameTest::TestAccount account;
+    GameTest::TestAccount account(store);
     struct Case {
         float gap;
         bool moves;
     };
     for (auto c : {Case{0.9f, false}, Case{0.5f, false}, Case{1.0f, true}, Case{1.5f, true}}) {
         physics.bodies = {{0.0f, 0.5f, 10.0f - c.gap}};
-        EnemyData enemy(walker, {0.0f, 0.0f, 10.0f}, account.account, 0, 0, &physics);
+        EnemyData enemy(walker, {0.0f, 0.0f, 10.0f}, account.account, 0, 0, &physics, ENEMY_LAYERS);
         EXPECT_EQ(enemy.CanMove(), c.moves) << c.gap;
         Tick(enemy, 0.5f);
         EXPECT_EQ(enemy.Position().z < 10.0f, c.moves) << c.gap;
@@ -119,8 +113,8 @@ TEST_F(EnemyDataTest, QueuesBehindABodyCloserThanOneUnit) {
 }
 
 TEST_F(EnemyDataTest, SelfDestroyedEnemyNeverMovesAgain) {
-    GameTest::TestAccount account;
-    EnemyData enemy(walker, {0.0f, 0.0f, 10.0f}, account.account, 0, 0, &physics);
+    GameTest::TestAccount account(store);
+    EnemyData enemy(walker, {0.0f, 0.0f, 10.0f}, account.account, 0, 0, &physics, ENEMY_LAYERS);
     enemy.selfDestroy = true;
     EXPECT_FALSE(enemy.CanMove());
     Tick(enemy, 0.5f, 4);
@@ -128,8 +122,8 @@ TEST_F(EnemyDataTest, SelfDestroyedEnemyNeverMovesAgain) {
 }
 
 TEST_F(EnemyDataTest, StatusesTickWithTheEnemy) {
-    GameTest::TestAccount account;
-    EnemyData enemy(walker, {}, account.account, 0, 0, &physics);
+    GameTest::TestAccount account(store);
+    EnemyData enemy(walker, {}, account.account, 0, 0, &physics, ENEMY_LAYERS);
     enemy.StatusesData().Add(Game::EStatusType::Frozen, 1.0f, 0.0f);
     Tick(enemy, 0.6f);
     EXPECT_TRUE(enemy.StatusesData().HasFrozenStatus());
@@ -138,9 +132,9 @@ TEST_F(EnemyDataTest, StatusesTickWithTheEnemy) {
 }
 
 TEST_F(EnemyDataTest, DamageIsIgnoredForTheFirstTwoSecondsThenAddsTheMetaAttack) {
-    prefs.store.SetInt("MetaStatisticAttack_UpgradeLevel", 1);  // attack bonus 2
-    GameTest::TestAccount account;
-    EnemyData enemy(walker, {}, account.account, 0, 0, &physics);
+    store.SetInt("MetaStatisticAttack_UpgradeLevel", 1);  // attack bonus 2
+    GameTest::TestAccount account(store);
+    EnemyData enemy(walker, {}, account.account, 0, 0, &physics, ENEMY_LAYERS);
     std::vector<int> deltas;
     int deaths = 0;
     enemy.HealthData().OnChangeHp.Add(
@@ -165,7 +159,7 @@ TEST_F(EnemyDataTest, DamageIsIgnoredForTheFirstTwoSecondsThenAddsTheMetaAttack)
 }
 
 TEST_F(EnemyDataTest, WithoutPhysicsTheWayIsClear) {
-    GameTest::TestAccount account;
+    GameTest::TestAccount account(store);
     EnemyData enemy(walker, {}, account.account, 0, 0);
     EXPECT_TRUE(enemy.HasSpaceToMove());
 }

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Game/Backend/GameSettings.h"
 #include "Game/Backend/Gameplay/Configs/Enemies/EnemyDescriptor.h"
 #include "Game/Backend/Gameplay/Enemies/EnemyTeam.h"
 #include "Game/Support/FakeBiomeProvider.h"
 #include "Game/Support/FakeInitializer.h"
 #include "Game/Support/FakePhysicsQueries.h"
-#include "Game/Support/PrefsScope.h"
+#include "Game/Support/FakeSaveStore.h"
 #include "Game/Support/TestAccount.h"
-#include "Game/Support/TimeScope.h"
 
 namespace {
 
@@ -26,25 +26,23 @@ protected:
     EnemyTeamTest() {
         Engine::Log::SetConsoleEnabled(false);
         biomes.enemies = 3;
-        team.Construct(initializer, account.account, settings, updates, biomes, physics);
+        team.Construct(initializer, account.account, settings, updates, biomes, physics, ENEMY_LAYERS);
     }
     ~EnemyTeamTest() override { Engine::Log::SetConsoleEnabled(true); }
 
     void Start() { initializer.InitializeGameplay(); }
     std::shared_ptr<EnemyData> Spawn(Vector3 at = {}) { return team.AddEnemy(walker, at, 0); }
-    void Frame(float dt) {
-        time.SetDelta(dt);
-        updates.Update();
-    }
+    void Frame(float dt) { updates.Update(dt); }
     static std::vector<const EnemyData*> Raw(const std::vector<std::shared_ptr<EnemyData>>& list) {
         std::vector<const EnemyData*> raw;
         for (auto& e : list) raw.push_back(e.get());
         return raw;
     }
 
-    GameTest::PrefsScope prefs;
-    GameTest::TimeScope time;
-    GameTest::TestAccount account;
+    static constexpr Game::EnemyLayerMask ENEMY_LAYERS{1u << 9};
+
+    GameTest::FakeSaveStore store;
+    GameTest::TestAccount account{store};
     GameTest::FakeInitializer initializer;
     GameTest::FakeUpdateProvider updates;
     GameTest::FakeBiomeProvider biomes;
@@ -78,6 +76,40 @@ TEST_F(EnemyTeamTest, NewEnemiesScaleWithTheCompletedLevelCounter) {
     auto enemy = team.AddEnemy(walker, {}, 10);  // 5 levels + 1 wave step at 10%: 10 + 5 + 1
     EXPECT_EQ(enemy->HealthData().Max(), 16);
     EXPECT_EQ(team.Enemies().size(), 1u);
+}
+
+TEST_F(EnemyTeamTest, EnemiesMoveAgeAndCoolByTheDeltaOfEachTickWhateverTheEngineClockSays) {
+    Start();
+    auto enemy = Spawn({0, 0, 10});
+    enemy->StatusesData().Add(Game::EStatusType::Frozen, 1.0f, 0.0f);
+    Engine::Time::S().deltaTime = 3.0f;  // a stale engine clock must not leak into the run
+    struct Step {
+        float dt;
+        float z, age;
+        bool frozen;
+    };
+    const Step steps[] = {
+        {0.25f, 10.0f - 0.25f * 0.175f, 0.25f, true},                     // frozen pace
+        {0.75f, 10.0f - 1.0f * 0.175f, 1.0f, false},                      // the freeze ran out this frame
+        {1.0f, 10.0f - 1.0f * 0.175f - 0.25f, 2.0f, false},               // full pace again
+        {0.0f, 10.0f - 1.0f * 0.175f - 0.25f, 2.0f, false},               // time scale 0: a zero tick
+    };
+    for (const auto& s : steps) {
+        Frame(s.dt);
+        EXPECT_NEAR(enemy->Position().z, s.z, 1e-5f) << s.dt;
+        EXPECT_FLOAT_EQ(enemy->LifeTime(), s.age) << s.dt;
+        EXPECT_EQ(enemy->StatusesData().HasFrozenStatus(), s.frozen) << s.dt;
+    }
+    Engine::Time::Reset();
+}
+
+TEST_F(EnemyTeamTest, SpawnedEnemiesProbeTheLayersTheTeamWasGiven) {
+    Start();
+    auto enemy = Spawn({0, 0, 10});
+    physics.queries.clear();
+    EXPECT_TRUE(enemy->HasSpaceToMove());
+    ASSERT_EQ(physics.queries.size(), 1u);
+    EXPECT_EQ(physics.queries[0].layerMask, ENEMY_LAYERS.bits);
 }
 
 TEST_F(EnemyTeamTest, PausedGameFreezesMovementAgeAndStatuses) {
@@ -117,7 +149,7 @@ TEST_F(EnemyTeamTest, EveryRemovalAtOrPastTheGoalAnnouncesAllKilled) {
 TEST_F(EnemyTeamTest, RemovingAnUnknownEnemyStillCountsAsAKill) {
     Start();
     auto kept = Spawn();
-    GameTest::TestAccount other;
+    GameTest::TestAccount other(store);
     EnemyData stranger(walker, {}, other.account, 0, 0);
     team.RemoveEnemy(stranger);
     EXPECT_EQ(team.RemainingEnemies(), 2);
@@ -197,8 +229,8 @@ TEST_F(EnemyTeamTest, DeinitializeStopsTickingAndLeavesTheCounters) {
 }
 
 TEST(EnemyTeamLifetimeTest, ATeamDestroyedWithoutDeinitializeIsSkippedByTheTick) {
-    GameTest::PrefsScope prefs;
-    GameTest::TestAccount account;
+    GameTest::FakeSaveStore store;
+    GameTest::TestAccount account(store);
     GameTest::FakeInitializer initializer;
     GameTest::FakeUpdateProvider updates;
     GameTest::FakeBiomeProvider biomes;
@@ -206,10 +238,10 @@ TEST(EnemyTeamLifetimeTest, ATeamDestroyedWithoutDeinitializeIsSkippedByTheTick)
     Game::GameSettings settings;
     {
         EnemyTeam team;
-        team.Construct(initializer, account.account, settings, updates, biomes, physics);
+        team.Construct(initializer, account.account, settings, updates, biomes, physics, {});
         initializer.InitializeGameplay();
     }
-    updates.Update();  // a call into the freed team would be caught by the sanitizers here
+    updates.Update(0.1f);  // a call into the freed team would be caught by the sanitizers here
     EXPECT_EQ(updates.OnUpdate().Count(), 1);  // still listed, but expired and skipped
 }
 

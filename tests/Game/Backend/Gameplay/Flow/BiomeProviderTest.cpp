@@ -6,7 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Backend/Gameplay/Flow/BiomeProvider.h"
 #include "Game/Support/LevelBuilders.h"
-#include "Game/Support/PrefsScope.h"
+#include "Game/Support/FakeSaveStore.h"
 
 namespace {
 
@@ -27,21 +27,21 @@ class BiomeProviderTest : public ::testing::Test {
 protected:
     BiomeProviderTest() {
         Engine::Log::SetConsoleEnabled(false);
-        provider.Construct(biomes);
+        provider.Construct(biomes, store);
     }
     ~BiomeProviderTest() override { Engine::Log::SetConsoleEnabled(true); }
 
     Position Stored() const {
-        return {prefs.store.GetInt("currentBiome", 0), prefs.store.GetInt("currentBiomeLevel", 0),
-                prefs.store.GetInt("currentLevel", 0)};
+        return {store.GetInt("currentBiome", 0), store.GetInt("currentBiomeLevel", 0),
+                store.GetInt("currentLevel", 0)};
     }
     void Store(int biome, int level, int counter) {
-        prefs.store.SetInt("currentBiome", biome);
-        prefs.store.SetInt("currentBiomeLevel", level);
-        prefs.store.SetInt("currentLevel", counter);
+        store.SetInt("currentBiome", biome);
+        store.SetInt("currentBiomeLevel", level);
+        store.SetInt("currentLevel", counter);
     }
 
-    GameTest::PrefsScope prefs;
+    GameTest::FakeSaveStore store;
     Game::EnemyDescriptor enemy{"walker", 5, 1};
     Game::BiomeDatabase biomes = GameTest::MakeBiomes(enemy, {3, 3, 3});
     BiomeProvider provider;
@@ -50,7 +50,7 @@ protected:
 TEST_F(BiomeProviderTest, StoredBiomeIsClampedIntoTheCatalogue) {
     const std::pair<int, int> cases[] = {{-5, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 2}, {10, 2}};
     for (auto [stored, expected] : cases) {
-        prefs.store.SetInt("currentBiome", stored);
+        store.SetInt("currentBiome", stored);
         EXPECT_EQ(provider.CurrentBiomeIndex(), expected) << stored;
     }
 }

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
-#include "Engine/Core/Time.h"
 #include "Game/Backend/Analytics/AnalyticsService.h"
 #include "Game/Backend/GameSettings.h"
 #include "Game/Backend/Gameplay/Configs/ExperienceConfig.h"
@@ -15,11 +13,12 @@
 #include "Game/Backend/Gameplay/Flow/BiomeProvider.h"
 #include "Game/Backend/Gameplay/Flow/GameFlow.h"
 #include "Game/Backend/Gameplay/Player/PlayerRunData.h"
-#include "Game/Frontend/Gameplay/GameplayInitializer.h"
+#include "Game/Backend/Gameplay/Flow/IGameplayStarter.h"
 #include "Game/Support/FakePhysicsQueries.h"
 #include "Game/Support/FakeUpgradeProvider.h"
 #include "Game/Support/LevelBuilders.h"
-#include "Game/Support/PrefsScope.h"
+#include "Game/Support/FakeDelayedCalls.h"
+#include "Game/Support/FakeSaveStore.h"
 #include "Game/Support/RecordingProgressionSink.h"
 #include "Game/Support/RecordingTimeManager.h"
 #include "Game/Support/TestAccount.h"
@@ -29,19 +28,26 @@ namespace {
 
 using Engine::Delegate;
 
+// The scene's trigger as the flow sees it: starting play fires the hub's phase.
+struct HubStarter : Game::IGameplayStarter {
+    explicit HubStarter(Game::Initializer& hub) : hub(&hub) {}
+    void GameplayStart() override { hub->StartGameplay(); }
+    Game::Initializer* hub;
+};
+
 class GameFlowTest : public ::testing::Test {
 protected:
     GameFlowTest() {
         Engine::Log::SetConsoleEnabled(false);
         time.journal = &journal;
-        biomeProvider.Construct(biomes);
-        gameplayInitializer.Construct(initializer);
+        biomeProvider.Construct(biomes, store);
         player.Construct(account.account, experience, initializer, updates);
-        team.Construct(initializer, account.account, settings, updates, biomeProvider, physics);
+        team.Construct(initializer, account.account, settings, updates, biomeProvider, physics, {});
         analytics.Construct(sink);
         sink.onEvent = [this] { journal.push_back("report"); };
         flow = std::make_unique<Game::GameFlow>();
-        flow->Construct(initializer, gameplayInitializer, time, player, team, settings, upgrades, analytics, biomeProvider);
+        flow->Construct(initializer, starter, time, player, team, settings, upgrades, analytics, biomeProvider,
+                        delayed);
         Note(flow->OnUpgradeStatisticsPhaseStarted(), "phase");
         Note(flow->OnGameWin(), "win");
         Note(flow->OnGameLose(), "lose");
@@ -52,10 +58,10 @@ protected:
     void Note(Engine::Event<>& ev, std::string what) {
         ev.Add(Delegate<>::FromFunctor(this, [this, what] { journal.push_back(what); }));
     }
-    // Real frames of the engine: the delayed calls run on its unscaled clock.
+    // Real time passes, in frames of a sixtieth of a second.
     void Advance(float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-        for (int i = 0; i < frames; ++i) runtime.Step(1.0f / 60.0f);
+        for (int i = 0; i < frames; ++i) delayed.Advance(1.0f / 60.0f);
     }
     void StartRun() {
         initializer.InitializeGameplay();
@@ -64,11 +70,11 @@ protected:
     void KillPlayer() { player.HealthData().ChangeHealth(-100000); }
     bool Saw(const std::string& what) const { return std::find(journal.begin(), journal.end(), what) != journal.end(); }
 
-    GameTest::PrefsScope prefs;
-    Engine::Runtime runtime;
-    GameTest::TestAccount account;
+    GameTest::FakeSaveStore store;
+    GameTest::FakeDelayedCalls delayed;
+    GameTest::TestAccount account{store};
     Game::Initializer initializer;
-    Game::GameplayInitializer gameplayInitializer;
+    HubStarter starter{initializer};
     GameTest::RecordingTimeManager time;
     GameTest::FakeUpdateProvider updates;
     Game::GameSettings settings;
@@ -92,7 +98,7 @@ TEST_F(GameFlowTest, WithNothingAffordablePlayStartsInsideTheInitialisation) {
     EXPECT_EQ(journal, (std::vector<std::string>{"started", "timeScale 1"}));
     EXPECT_EQ(upgrades.asked, 1);
     EXPECT_FALSE(settings.GamePaused());
-    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(time.scale, 1.0f);
     EXPECT_TRUE(log.Contains("[GameFlow] Game started."));
     EXPECT_TRUE(sink.events.empty());  // the start report belongs to the tap-to-play view
 }
@@ -102,22 +108,22 @@ TEST_F(GameFlowTest, AnAffordableUpgradeFreezesTheRunUntilPlayStarts) {
     initializer.InitializeGameplay();
     EXPECT_EQ(journal, (std::vector<std::string>{"phase", "timeScale 0"}));
     EXPECT_TRUE(settings.GamePaused());
-    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(time.scale, 0.0f);
     journal.clear();
-    gameplayInitializer.GameplayStart();
+    starter.GameplayStart();
     EXPECT_EQ(journal, (std::vector<std::string>{"started", "timeScale 1"}));
     EXPECT_FALSE(settings.GamePaused());
-    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(time.scale, 1.0f);
 }
 
 TEST_F(GameFlowTest, TheWinComesTwoAndAHalfUnscaledSecondsAfterTheLastKill) {
     Engine::LogCapture log;
     StartRun();
     float scaleSeenByWinListeners = -1.0f;
-    flow->OnGameWin().Add(Delegate<>::FromFunctor(this, [&] { scaleSeenByWinListeners = Engine::Time::TimeScale(); }));
+    flow->OnGameWin().Add(Delegate<>::FromFunctor(this, [&] { scaleSeenByWinListeners = time.scale; }));
     team.ForceKillAllEnemies();
     EXPECT_TRUE(flow->IsGameEnded());
-    Engine::Time::SetTimeScale(0.0f);  // a level-up screen opens meanwhile: the delay still runs
+    time.scale = 0.0f;  // a level-up screen opens meanwhile: the delay is on real time and still runs
     Advance(2.4f);
     EXPECT_FALSE(Saw("win"));
     Advance(0.2f);
@@ -130,9 +136,9 @@ TEST_F(GameFlowTest, TheWinComesTwoAndAHalfUnscaledSecondsAfterTheLastKill) {
 }
 
 TEST_F(GameFlowTest, TheWinReportCarriesThePositionAfterTheWinHandlersRecordedTheCompletion) {
-    prefs.store.SetInt("currentBiome", 0);
-    prefs.store.SetInt("currentBiomeLevel", 1);  // the last level of biome 0
-    prefs.store.SetInt("currentLevel", 1);
+    store.SetInt("currentBiome", 0);
+    store.SetInt("currentBiomeLevel", 1);  // the last level of biome 0
+    store.SetInt("currentLevel", 1);
     StartRun();
     flow->OnGameWin().Add(Delegate<>::FromFunctor(this, [this] { biomeProvider.CompleteLevel(); }));
     team.ForceKillAllEnemies();
@@ -144,7 +150,7 @@ TEST_F(GameFlowTest, TheWinReportCarriesThePositionAfterTheWinHandlersRecordedTh
 
 TEST_F(GameFlowTest, TheLossComesATenthOfASecondAfterDeathAndReportsThePlayedLevel) {
     Engine::LogCapture log;
-    prefs.store.SetInt("currentLevel", 1);
+    store.SetInt("currentLevel", 1);
     StartRun();
     KillPlayer();
     Advance(0.05f);
@@ -210,7 +216,7 @@ TEST_F(GameFlowTest, AFlowDestroyedDuringTheDelayIsSkipped) {
     flow.reset();  // the scope went without its deinitialisation
     Advance(0.5f);  // the sanitizers would catch a call into the freed flow
     EXPECT_TRUE(sink.events.empty());
-    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(time.scale, 1.0f);
 }
 
 }  // namespace

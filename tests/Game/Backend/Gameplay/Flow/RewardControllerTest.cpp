@@ -11,7 +11,7 @@
 #include "Game/Support/FakeGameFlow.h"
 #include "Game/Support/FakeInitializer.h"
 #include "Game/Support/FakePhysicsQueries.h"
-#include "Game/Support/PrefsScope.h"
+#include "Game/Support/FakeSaveStore.h"
 #include "Game/Support/TestAccount.h"
 
 namespace {
@@ -19,10 +19,10 @@ namespace {
 // One gameplay scope around a reward controller. Income starts at 0 in the test configuration
 // and grows by 5 percent per level: 20 levels make 100 %.
 struct RewardScope {
-    explicit RewardScope(int incomeLevels) {
-        Engine::Prefs::SetInt("MetaStatisticGoldPercentageIncome_UpgradeLevel", incomeLevels);
-        account = std::make_unique<GameTest::TestAccount>();
-        team.Construct(initializer, account->account, settings, updates, biomes, physics);
+    RewardScope(GameTest::FakeSaveStore& store, int incomeLevels) {
+        store.SetInt("MetaStatisticGoldPercentageIncome_UpgradeLevel", incomeLevels);
+        account = std::make_unique<GameTest::TestAccount>(store);
+        team.Construct(initializer, account->account, settings, updates, biomes, physics, {});
         rewards.Construct(initializer, account->account, team, flow);
         initializer.InitializeGameplay();
         account->account.Gold().OnChange().Add(
@@ -47,7 +47,7 @@ struct RewardScope {
 
 class RewardControllerTest : public ::testing::Test {
 protected:
-    GameTest::PrefsScope prefs;
+    GameTest::FakeSaveStore store;
     Game::EnemyDescriptor two{"two", 5, 1, 2}, three{"three", 5, 1, 3};
 };
 
@@ -65,7 +65,7 @@ TEST_F(RewardControllerTest, KillsAreSummedAndScaledByTheIncomePercentTruncated)
         {30, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        RewardScope scope(c.incomeLevels);
+        RewardScope scope(store, c.incomeLevels);
         scope.Kill(two, c.twos);
         scope.Kill(three, c.threes);
         EXPECT_EQ(scope.rewards.RewardToClaim(), c.reward) << c.incomeLevels << " " << c.twos << " " << c.threes;
@@ -73,34 +73,34 @@ TEST_F(RewardControllerTest, KillsAreSummedAndScaledByTheIncomePercentTruncated)
 }
 
 TEST_F(RewardControllerTest, AWinPaysTheRewardIntoTheStoredGoldAndKeepsTheFigure) {
-    prefs.store.SetInt("CurrencyAmount", 40);
-    RewardScope scope(20);
+    store.SetInt("CurrencyAmount", 40);
+    RewardScope scope(store, 20);
     scope.Kill(three, 2);
     EXPECT_EQ(scope.rewards.RewardToClaim(), 6);
     scope.flow.OnGameWin().Invoke();
     EXPECT_EQ(scope.Gold(), 46);
-    EXPECT_EQ(prefs.store.GetInt("CurrencyAmount", -1), 46);
+    EXPECT_EQ(store.Durable("CurrencyAmount", -1), 46);  // flushed with the claim
     EXPECT_EQ(scope.goldEvents, std::vector<int>{46});
     EXPECT_EQ(scope.rewards.RewardToClaim(), 6);  // the end panels read the same figure after the claim
 }
 
 TEST_F(RewardControllerTest, ALossPaysLikeAWin) {
-    RewardScope scope(20);
+    RewardScope scope(store, 20);
     scope.Kill(two, 3);
     scope.flow.OnGameLose().Invoke();
     EXPECT_EQ(scope.Gold(), 6);
 }
 
 TEST_F(RewardControllerTest, NoKillsStillStoresAndAnnouncesTheGold) {
-    prefs.store.SetInt("CurrencyAmount", 12);
-    RewardScope scope(20);
+    store.SetInt("CurrencyAmount", 12);
+    RewardScope scope(store, 20);
     scope.flow.OnGameWin().Invoke();
     EXPECT_EQ(scope.goldEvents, std::vector<int>{12});
     EXPECT_EQ(scope.Gold(), 12);
 }
 
 TEST_F(RewardControllerTest, KillsAfterTheClaimAreCountedButNeverPaid) {
-    RewardScope scope(20);
+    RewardScope scope(store, 20);
     scope.Kill(two, 1);
     scope.flow.OnGameWin().Invoke();
     scope.Kill(two, 1);
@@ -109,7 +109,7 @@ TEST_F(RewardControllerTest, KillsAfterTheClaimAreCountedButNeverPaid) {
 }
 
 TEST_F(RewardControllerTest, TheTotalStartsAtZeroAtInitialisationAndDeinitializeDetaches) {
-    RewardScope scope(20);
+    RewardScope scope(store, 20);
     EXPECT_EQ(scope.rewards.RewardToClaim(), 0);
     scope.initializer.Deinitialize();
     scope.Kill(two, 2);

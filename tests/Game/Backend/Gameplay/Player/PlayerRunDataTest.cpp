@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Engine/Core/Time.h"
 #include "Game/Backend/Gameplay/Configs/ExperienceConfig.h"
 #include "Game/Backend/Gameplay/Player/PlayerRunData.h"
 #include "Game/Support/FakeAccountData.h"
@@ -18,12 +17,11 @@ using Game::PlayerRunData;
 class PlayerRunDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Time::S().deltaTime = 0.5f;
         run = std::make_unique<PlayerRunData>();
         run->Construct(account, experience, initializer, updates);
     }
-    void TearDown() override { Engine::Time::Reset(); }
+    // One frame of the given scaled seconds, as the tick provider reports it.
+    void Frame(float deltaTime = 0.5f) { updates.Update(deltaTime); }
 
     void StartRun() {
         initializer.InitializeGameplay();
@@ -101,8 +99,8 @@ TEST_F(PlayerRunDataTest, ActiveShieldAbsorbsDamageCoolingShieldDoesNot) {
     run->ReceiveDamage(30);
     EXPECT_EQ(run->HealthData().Current(), 100);
 
-    updates.Update();  // 0.5 s
-    updates.Update();  // the shield runs out and cools down
+    Frame();  // 0.5 s
+    Frame();  // the shield runs out and cools down
     run->ReceiveDamage(30);
     EXPECT_EQ(run->HealthData().Current(), 70);
 }
@@ -110,16 +108,16 @@ TEST_F(PlayerRunDataTest, ActiveShieldAbsorbsDamageCoolingShieldDoesNot) {
 TEST_F(PlayerRunDataTest, TicksStatusesUntilTheNextRunInitialises) {
     StartRun();
     run->StatusesData().Add(EStatusType::Shield, 10.0f, 0.0f);
-    updates.Update();
+    Frame();
     EXPECT_FLOAT_EQ(run->StatusesData().Statuses()[0]->DurationRemaining(), 9.5f);
 
     // The run ending alone does not stop the tick; the next initialisation does.
     initializer.OnDeinitialized().Invoke();
-    updates.Update();
+    Frame();
     EXPECT_FLOAT_EQ(run->StatusesData().Statuses()[0]->DurationRemaining(), 9.0f);
 
     initializer.InitializeGameplay();
-    updates.Update();
+    Frame();
     EXPECT_FLOAT_EQ(run->StatusesData().Statuses()[0]->DurationRemaining(), 9.0f);
     EXPECT_EQ(updates.OnUpdate().Count(), 0);
     EXPECT_EQ(initializer.OnGameInitialized().Count(), 0);
@@ -128,7 +126,7 @@ TEST_F(PlayerRunDataTest, TicksStatusesUntilTheNextRunInitialises) {
 TEST_F(PlayerRunDataTest, DestroyedRunIsSkippedByTheHubsItStillListensTo) {
     StartRun();
     run.reset();
-    updates.Update();
+    Frame();
     initializer.InitializeGameplay();
     SUCCEED() << "no use after free under the sanitizers";
 }

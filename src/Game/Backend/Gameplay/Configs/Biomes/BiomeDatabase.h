@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/DependencyInjection/Container.h"
+#include "Engine/DependencyInjection/Interfaces.h"
 #include "Game/Backend/Gameplay/Configs/Biomes/BiomeSettings.h"
 #include "Game/Backend/Gameplay/Configs/Biomes/IBiomeDatabase.h"
 
