@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Game/Backend/Data/LoadEnemies.h"
+#include "Game/Backend/Data/LoadInput.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Gameplay/Configs/Levels/SceneLanes.h"
@@ -16,6 +17,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     LoadRunContent(dataDir, labelDir, errors, SceneLanes::COUNT, out.run);
     LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
+    LoadInput(dataDir, labelDir, errors, out.input);
     return errors.Count() == before;
 }
 
