@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Game/Backend/Data/LoadEnemies.h"
+#include "Game/Backend/Data/LoadInput.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
@@ -21,6 +22,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     LoadRunContent(dataDir, labelDir, errors, lanes, out.run);
     LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
+    LoadInput(dataDir, labelDir, errors, out.input);
     return errors.Count() == before;
 }
 

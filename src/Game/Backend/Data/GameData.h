@@ -6,6 +6,7 @@
 #include "Game/Backend/Data/DataErrors.h"
 #include "Game/Backend/Data/PlayerContent.h"
 #include "Game/Backend/Data/RunContent.h"
+#include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
 
 namespace Game {
@@ -16,6 +17,7 @@ struct GameData {
     ArenaSettings arena;
     RunContent run;
     PlayerContent player;
+    InputConfig input;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.
