@@ -7,6 +7,7 @@
 #include "Game/Backend/Gameplay/Flow/BiomeProvider.h"
 #include "Game/Backend/Meta/AccountData/AccountData.h"
 #include "Game/Backend/Meta/MetaStatistics/UpgradeMetaStatisticsProvider.h"
+#include "Game/Frontend/SFX/SoundController.h"
 #include "Game/Utilities/Initializer.h"
 
 namespace Game {
@@ -21,6 +22,7 @@ void ProjectInstaller::InstallBindings() {
     BindInterfacesAndSelfTo<AnalyticsService>();
     BindInterfacesAndSelfTo<BiomeProvider>();
     BindInterfacesAndSelfTo<UpgradeMetaStatisticsProvider>();
+    BindInterfacesAndSelfFromTemplate<SoundController>(_soundController, nullptr);
 }
 
 }  // namespace Game
