@@ -9,6 +9,7 @@
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
+#include "Game/Backend/Data/LoadSounds.h"
 
 namespace Game {
 
@@ -23,6 +24,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
     LoadInput(dataDir, labelDir, errors, out.input);
+    LoadSounds(dataDir, labelDir, errors, out.sounds);
     return errors.Count() == before;
 }
 

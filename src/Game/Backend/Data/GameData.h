@@ -8,6 +8,7 @@
 #include "Game/Backend/Data/RunContent.h"
 #include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
+#include "Game/Backend/SFX/SoundLibraryConfig.h"
 
 namespace Game {
 
@@ -18,6 +19,7 @@ struct GameData {
     RunContent run;
     PlayerContent player;
     InputConfig input;
+    SoundLibraryConfig sounds;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.
