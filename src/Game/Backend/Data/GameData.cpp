@@ -5,6 +5,7 @@
 #include "Game/Backend/Data/LoadEnemies.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
+#include "Game/Backend/Data/LoadVfx.h"
 #include "Game/Backend/Gameplay/Configs/Levels/SceneLanes.h"
 
 namespace Game {
@@ -16,6 +17,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     LoadRunContent(dataDir, labelDir, errors, SceneLanes::COUNT, out.run);
     LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
+    LoadVfx(dataDir, labelDir, errors, out.vfx);
     return errors.Count() == before;
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Backend/Data/DataErrors.h"
 #include "Game/Backend/Data/PlayerContent.h"
 #include "Game/Backend/Data/RunContent.h"
+#include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 
 namespace Game {
 
@@ -14,6 +15,7 @@ namespace Game {
 struct GameData {
     RunContent run;
     PlayerContent player;
+    VfxDatabase vfx;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.
