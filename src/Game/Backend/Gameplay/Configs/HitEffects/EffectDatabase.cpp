@@ -1,6 +1,6 @@
 #include "Game/Backend/Gameplay/Configs/HitEffects/EffectDatabase.h"
 
-#include "Game/Backend/Gameplay/Configs/HitEffects/AddStatusEffect.h"
+#include "Game/Backend/Gameplay/Configs/HitEffects/AddStatusHitEffect.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/AoeDamageWithFriendlyFireEffect.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/FlatDamageEffect.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/LaserEffect.h"
@@ -26,7 +26,7 @@ std::unique_ptr<BaseEffect> EffectDatabase::Create(const HitEffectDescriptor& de
         case EHitEffectKind::Laser:
             return std::make_unique<LaserEffect>(static_cast<const LaserEffectDescriptor&>(descriptor));
         case EHitEffectKind::AddStatus:
-            return std::make_unique<AddStatusEffect>(static_cast<const AddStatusHitEffectDescriptor&>(descriptor));
+            return std::make_unique<AddStatusHitEffect>(static_cast<const AddStatusHitEffectDescriptor&>(descriptor));
     }
     return nullptr;
 }

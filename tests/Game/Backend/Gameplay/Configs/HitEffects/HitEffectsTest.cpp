@@ -8,7 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Prefs.h"
 #include "Game/Backend/Gameplay/Configs/Enemies/EnemyDescriptor.h"
-#include "Game/Backend/Gameplay/Configs/HitEffects/AddStatusEffect.h"
+#include "Game/Backend/Gameplay/Configs/HitEffects/AddStatusHitEffect.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/AoeDamageWithFriendlyFireEffect.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/EffectDatabase.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/FlatDamageEffect.h"
@@ -247,7 +247,7 @@ TEST_F(HitEffectsTest, LaserHurtsAlongEachStripFromTheTargetAndFlashesEveryEnemy
 TEST_F(HitEffectsTest, AddStatusPutsTheDesignersStatusOnTheTargetOnly) {
     Game::StatusDescriptor frozen("frozen", Game::EStatusType::Frozen, Game::SoundType::None, 2.0f);
     Game::AddStatusHitEffectDescriptor descriptor("freeze", frozen);
-    const Game::AddStatusEffect effect(descriptor);
+    const Game::AddStatusHitEffect effect(descriptor);
     auto target = Spawn({0, 0, 5});
     auto bystander = Spawn({0.1f, 0, 5});
     auto ctx = Context(*target, {0, 0, 5});
@@ -279,7 +279,7 @@ TEST(EffectDatabaseTest, EveryDescriptionGetsTheBehaviourOfItsKind) {
     EXPECT_EQ(dynamic_cast<const Game::AoeDamageWithFriendlyFireEffect*>(area), nullptr);
     EXPECT_NE(dynamic_cast<const Game::AoeDamageWithFriendlyFireEffect*>(effects.FindById("fire")), nullptr);
     EXPECT_NE(dynamic_cast<const Game::LaserEffect*>(effects.FindById("laser")), nullptr);
-    EXPECT_NE(dynamic_cast<const Game::AddStatusEffect*>(effects.FindById("freeze")), nullptr);
+    EXPECT_NE(dynamic_cast<const Game::AddStatusHitEffect*>(effects.FindById("freeze")), nullptr);
     for (const auto& descriptor : descriptors.Effects())
         EXPECT_EQ(&effects.For(*descriptor)->Descriptor(), descriptor.get());
     EXPECT_EQ(effects.FindById("nothing"), nullptr);
