@@ -10,6 +10,7 @@
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
 #include "Game/Backend/Data/LoadSounds.h"
+#include "Game/Backend/Data/LoadVfx.h"
 
 namespace Game {
 
@@ -25,6 +26,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
     LoadInput(dataDir, labelDir, errors, out.input);
     LoadSounds(dataDir, labelDir, errors, out.sounds);
+    LoadVfx(dataDir, labelDir, errors, out.vfx);
     return errors.Count() == before;
 }
 

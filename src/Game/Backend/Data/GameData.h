@@ -9,6 +9,7 @@
 #include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
+#include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 
 namespace Game {
 
@@ -20,6 +21,7 @@ struct GameData {
     PlayerContent player;
     InputConfig input;
     SoundLibraryConfig sounds;
+    VfxDatabase vfx;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.
