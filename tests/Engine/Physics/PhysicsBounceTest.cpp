@@ -109,11 +109,11 @@ TEST_F(PhysicsBounceTest, CollisionMatrixDecidesWhetherABallBouncesOrPassesThrou
 
 TEST_F(PhysicsBounceTest, MatrixIsSymmetricAndNamesAreChecked) {
     world.SetLayerCollision("Shield", "Enemy", false);
-    EXPECT_FALSE(world.LayersCollide(PhysicsSetup::ENEMY, PhysicsSetup::SHIELD));
-    EXPECT_FALSE(world.LayersCollide(PhysicsSetup::SHIELD, PhysicsSetup::ENEMY));
-    EXPECT_TRUE(world.LayersCollide(PhysicsSetup::SHIELD, PhysicsSetup::BALL));
+    EXPECT_FALSE(world.LayersCollide(GamePhysics::ENEMY, GamePhysics::SHIELD));
+    EXPECT_FALSE(world.LayersCollide(GamePhysics::SHIELD, GamePhysics::ENEMY));
+    EXPECT_TRUE(world.LayersCollide(GamePhysics::SHIELD, GamePhysics::BALL));
     EXPECT_FALSE(world.SetLayerCollision("Shield", "NoSuchLayer", false));
-    EXPECT_TRUE(world.LayersCollide(PhysicsSetup::SHIELD, 0));
+    EXPECT_TRUE(world.LayersCollide(GamePhysics::SHIELD, 0));
 }
 
 }  // namespace

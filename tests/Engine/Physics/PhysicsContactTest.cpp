@@ -68,10 +68,10 @@ TEST_F(PhysicsContactTest, FastBallContactPointLiesOnTheWallFace) {
 
 TEST_F(PhysicsContactTest, ContactWithAChildColliderNamesTheBodyObject) {
     SceneObject& player = rt.CreateObject("player");
-    player.SetLayer(PhysicsSetup::PLAYER);
+    player.SetLayer(GamePhysics::PLAYER);
     player.AddComponent<Rigidbody>(BodyType::Kinematic);
     SceneObject& shell = rt.CreateObject("shell", &player.GetTransform());
-    shell.SetLayer(PhysicsSetup::PLAYER);
+    shell.SetLayer(GamePhysics::PLAYER);
     shell.GetTransform().SetLocalPosition({2.0f, 0, 0});
     shell.AddComponent<BoxCollider>(Vector3(0.4f)).SetMaterial(PhysicsMaterial::Bouncy());
     auto& playerEar = player.AddComponent<Recorder>();
@@ -118,7 +118,7 @@ TEST_F(PhysicsContactTest, FastTriggerBallPassesThroughWallsAndEnemies) {
 }
 
 TEST_F(PhysicsContactTest, KinematicEnemyWalkingIntoTheKillWallTriggersIt) {
-    SceneObject& killWall = Wall("killwall", {0, 0, -1.0f}, {6, 2, 0.5f}, PhysicsSetup::KILL_WALL);
+    SceneObject& killWall = Wall("killwall", {0, 0, -1.0f}, {6, 2, 0.5f}, GamePhysics::KILL_WALL);
     killWall.GetComponent<Collider>()->SetTrigger(true);
     SceneObject& enemy = Enemy("enemy", {0, 0, 2.0f});
     auto& ear = enemy.AddComponent<Recorder>();
@@ -135,10 +135,10 @@ TEST_F(PhysicsContactTest, KinematicEnemyWalkingIntoTheKillWallTriggersIt) {
 TEST_F(PhysicsContactTest, GhostBallPassesThroughEnemiesWhileItsChildTriggerHitsThem) {
     SceneObject& enemy = Enemy("enemy", {2.0f, 0, 0});
     auto& enemyEar = enemy.AddComponent<Recorder>();
-    Rigidbody& ghost = Ball("ghost", {0, 0, 0}, {6.0f, 0, 0}, PhysicsSetup::GHOST_BALL);
+    Rigidbody& ghost = Ball("ghost", {0, 0, 0}, {6.0f, 0, 0}, GamePhysics::GHOST_BALL);
     auto& ghostEar = ghost.Object().AddComponent<Recorder>();
     SceneObject& sensor = rt.CreateObject("sensor", &ghost.GetTransform());
-    sensor.SetLayer(PhysicsSetup::BALL);
+    sensor.SetLayer(GamePhysics::BALL);
     sensor.AddComponent<SphereCollider>(0.3f).SetTrigger(true);
     auto& sensorEar = sensor.AddComponent<Recorder>();
     Frames(60);

@@ -28,7 +28,7 @@ TEST_F(PhysicsGapBounceTest, ElasticBallsKeepTheirSpeedWhateverTheGapBeforeAHit)
     for (const GapCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "radius " << c.radius << ", " << c.speed << " u/s at " << c.degrees << " deg");
         const float a = glm::radians(c.degrees);
-        Rigidbody& ball = Ball("ball", {0.3f, 0, -1.1f}, c.speed * Vector3(std::cos(a), 0, std::sin(a)), PhysicsSetup::BALL, c.radius);
+        Rigidbody& ball = Ball("ball", {0.3f, 0, -1.1f}, c.speed * Vector3(std::cos(a), 0, std::sin(a)), GamePhysics::BALL, c.radius);
         float slowest = c.speed, fastest = c.speed;
         bool inside = true;
         for (int i = 0; i < 1500 && inside; ++i) {
