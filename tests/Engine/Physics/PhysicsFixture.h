@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,10 +76,23 @@ class PhysicsFixture : public ::testing::Test {
 protected:
     PhysicsFixture() : world(GamePhysics::Install(rt)) {
         Log::SetConsoleEnabled(false);
-        Time::SetFixedDeltaTime(TICK);
+        SetTimeScale(1.0f);
         world.SetGravity(Vector3(0.0f));
     }
-    ~PhysicsFixture() override { Log::SetConsoleEnabled(true); }
+    ~PhysicsFixture() override {
+        SetTimeScale(1.0f);
+        Log::SetConsoleEnabled(true);
+    }
+
+    // As the game's time manager does: the fixed step grows with the time scale, so each frame of
+    // TICK real seconds is still one tick, of TICK × scale seconds of game time.
+    void SetTimeScale(float scale) {
+        Time::SetTimeScale(scale);
+        Time::SetFixedDeltaTime(TICK * scale);
+    }
+    float GameTick() const { return Time::FixedDeltaTime(); }
+    // Frames (one tick each) covering `seconds` of game time.
+    int FramesFor(float seconds) const { return static_cast<int>(std::lround(seconds / GameTick())); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt.Step(TICK);
