@@ -195,6 +195,7 @@ public:
 
     void Frame() { _rt.Step(FRAME); }
     std::int64_t Ticks() const { return _world->TickCount(); }
+    std::int64_t SubSteps() const { return _world->SubStepTotal(); }
     std::int64_t contacts = 0;
     std::int64_t blocked = 0;
 
@@ -315,6 +316,7 @@ void BM_PhysicsFrame_EngineLayer(benchmark::State& state) {
     for (auto _ : state) scene.Frame();
     const double frames = static_cast<double>(state.iterations() + WARM_UP_FRAMES);
     state.counters["ticks/frame"] = static_cast<double>(scene.Ticks()) / frames;
+    state.counters["substeps/frame"] = static_cast<double>(scene.SubSteps()) / frames;
     state.counters["ball_contacts/frame"] = static_cast<double>(scene.contacts) / frames;
     state.counters["blocked_rays/frame"] = static_cast<double>(scene.blocked) / frames;
 }

@@ -260,21 +260,26 @@ void PhysicsWorld::PreTick(int subSteps) {
         // Unmoved bodies cost one comparison.
         if (c.Object().GetTransform().Version() != c._syncedVersion) Follow(c, false);
         if (c._role == Collider::Role::Static) continue;
-        const Collider* carrier = CarrierOf(c);
-        if (NeedsSweep(c)) _sweeps->Add(c, carrier);
         btRigidBody& body = *c._body;
+        // Without triggers in the world only moving triggers are swept; the common tick skips the look.
+        const bool sweep = (c._isTrigger || _triggerLayers != 0) && NeedsSweep(c);
         if (c._role == Collider::Role::Dynamic) {
             c._velocityBeforeStep = ToEngine(body.getLinearVelocity());
+            if (sweep) _sweeps->Add(c, nullptr);
             if (subSteps == 1) continue;
             sub.dynamic.push_back(&c);
             if (!body.getTotalForce().isZero() || !body.getTotalTorque().isZero())
                 sub.forces.push_back({&body, body.getTotalForce(), body.getTotalTorque()});
-        } else if (subSteps > 1) {
-            if (carrier)
-                sub.carried.push_back({&c, carrier, btTransform::getIdentity()});
-            else if (!(body.getInterpolationWorldTransform() == body.getWorldTransform()))
-                sub.moves.push_back({&c, body.getInterpolationWorldTransform(), body.getWorldTransform()});
+            continue;
         }
+        if (!sweep && subSteps == 1) continue;
+        const Collider* carrier = CarrierOf(c);
+        if (sweep) _sweeps->Add(c, carrier);
+        if (subSteps == 1) continue;
+        if (carrier)
+            sub.carried.push_back({&c, carrier, btTransform::getIdentity()});
+        else if (!(body.getInterpolationWorldTransform() == body.getWorldTransform()))
+            sub.moves.push_back({&c, body.getInterpolationWorldTransform(), body.getWorldTransform()});
     }
     if (subSteps == 1) return;
     // A kinematic body takes its tick's motion in equal parts, one per sub-step.

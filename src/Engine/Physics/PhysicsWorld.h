@@ -53,7 +53,10 @@ class TriggerSweeps;
 // Bounces: the solver settings keep an elastic bounce elastic (restitution 1 and friction 0 on both
 // sides, see PhysicsMaterial), with the angle of a mirror: measured to hold speed within 0.1 % for
 // a minute from 1 to 60 u/s with 0.2-thick walls when balls use continuous collision. A hit whose
-// speed along the normal is below 0.2 u/s does not bounce (Bullet's restitution threshold).
+// speed along the normal is below 0.2 u/s does not bounce (Bullet's restitution threshold). A
+// ball wedged between two surfaces, one of them moving, gains speed on every hit there: give such
+// bodies a speed limit. Below time scale 1 the single sub-step is shorter than MAX_SUB_STEP, which
+// changes paths slightly, not speeds.
 //
 // A kinematic body sweeps from its last pose to its new one, pushing what is in the way; to make
 // one jump (say, when reusing it from a pool) switch its object off and on around the move.
