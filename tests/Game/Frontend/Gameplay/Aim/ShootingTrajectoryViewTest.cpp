@@ -10,7 +10,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Physics/PhysicsSetup.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
 #include "Game/Backend/Gameplay/Configs/SceneLayers.h"
@@ -31,7 +31,7 @@ protected:
     ShootingTrajectoryViewTest() {
         Engine::Log::SetConsoleEnabled(false);
         runtime = std::make_unique<Engine::Runtime>();
-        physics = &Engine::PhysicsSetup::Install(*runtime);
+        physics = &Game::GamePhysics::Install(*runtime);
         muzzle = &runtime->CreateObject("Muzzle");
     }
     ~ShootingTrajectoryViewTest() override {
@@ -92,7 +92,7 @@ TEST_F(ShootingTrajectoryViewTest, WhatTheFirstRayMeetsDecidesTheBounce) {
         SCOPED_TRACE(c.name);
         runtime.reset();
         runtime = std::make_unique<Engine::Runtime>();
-        physics = &Engine::PhysicsSetup::Install(*runtime);
+        physics = &Game::GamePhysics::Install(*runtime);
         muzzle = &runtime->CreateObject("Muzzle");
         if (c.face > 0.0f) Wall(c.face, c.layer, c.trigger);
         auto& view = Build();
@@ -171,7 +171,7 @@ TEST_F(ShootingTrajectoryViewTest, AZeroSpacingDrawsNothingOnceThenIsRepaired) {
 }
 
 TEST(SceneLayersTest, EveryLayerTheDataMayNameIsDefinedByTheScene) {
-    Engine::PhysicsSetup::DefineLayers();
+    Game::GamePhysics::DefineLayers();
     for (std::string_view name : Game::SceneLayers::NAMES) EXPECT_GE(Engine::Layers::NameToLayer(name), 0) << name;
 }
 
