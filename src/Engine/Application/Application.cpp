@@ -18,7 +18,8 @@ namespace {
 std::int64_t FramesFor(double seconds, int frameRate) {
     const double exact = seconds * frameRate;
     const double nearest = std::round(exact);
-    const double whole = std::abs(exact - nearest) <= 1e-9 * std::max(1.0, exact) ? nearest : std::ceil(exact);
+    const double whole =
+        std::abs(exact - nearest) <= 1e-9 * std::max(1.0, exact) ? nearest : std::ceil(exact);
     return static_cast<std::int64_t>(whole);
 }
 

@@ -1,7 +1,6 @@
 #include "Engine/Storage/SqliteKeyValueStore.h"
 
 #include <sqlite3.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -377,16 +376,19 @@ void SqliteKeyValueStore::Load() {
 }
 
 // One line, once: the game plays on with what could be read.
-void SqliteKeyValueStore::ReportNotSaving(const std::string& why, OpenResult read, const std::string& readReason) {
+void SqliteKeyValueStore::ReportNotSaving(const std::string& why, OpenResult read,
+                                          const std::string& readReason) {
     if (read != OpenResult::Ok) {
-        Log::Error("[Storage] Cannot read save file {} ({}; {}); progress will not be saved", _file.string(), why,
-                   readReason);
+        Log::Error("[Storage] Cannot read save file {} ({}; {}); progress will not be saved", _file.string(),
+                   why, readReason);
     } else if (_values.empty()) {
-        Log::Warning("[Storage] Cannot write save file {} ({}); progress will not be saved", _file.string(), why);
+        Log::Warning("[Storage] Cannot write save file {} ({}); progress will not be saved", _file.string(),
+                     why);
     } else {
-        Log::Warning("[Storage] Cannot write save file {} ({}); playing on with the saved progress, but progress "
-                     "will not be saved",
-                     _file.string(), why);
+        Log::Warning(
+            "[Storage] Cannot write save file {} ({}); playing on with the saved progress, but progress "
+            "will not be saved",
+            _file.string(), why);
     }
 }
 

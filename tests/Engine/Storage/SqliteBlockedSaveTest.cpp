@@ -24,7 +24,8 @@ constexpr uid_t NOBODY = 65534;
 
 void GiveToNobody(const fs::path& dir) {
     if (geteuid() != 0) return;
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0);
     ASSERT_EQ(chown(dir.c_str(), NOBODY, NOBODY), 0);
 }
 
@@ -55,7 +56,8 @@ Session Play(const fs::path& file) {
     session.notSavedLines = log.Count("progress will not be saved");
     for (const LogCapture::Line& line : log.Lines()) {
         if (line.level == LogLevel::Info) continue;
-        if (session.problemLines++ == 0) std::strncpy(session.firstProblem, line.text.c_str(), sizeof session.firstProblem - 1);
+        if (session.problemLines++ == 0)
+            std::strncpy(session.firstProblem, line.text.c_str(), sizeof session.firstProblem - 1);
     }
     return session;
 }
@@ -139,12 +141,14 @@ const BlockedCase BLOCKED_CASES[] = {
      [](const fs::path& d) {
          LeaveProgressInTheWal(d / "save.db", 6);
          GiveToNobody(d);
-         for (const auto& entry : fs::directory_iterator(d)) fs::permissions(entry.path(), fs::perms::owner_read);
+         for (const auto& entry : fs::directory_iterator(d))
+             fs::permissions(entry.path(), fs::perms::owner_read);
          fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
      },
      [](const fs::path& d) {
          fs::permissions(d, fs::perms::owner_all);
-         for (const auto& entry : fs::directory_iterator(d)) fs::permissions(entry.path(), fs::perms::owner_all);
+         for (const auto& entry : fs::directory_iterator(d))
+             fs::permissions(entry.path(), fs::perms::owner_all);
      },
      true, "is read-only", 6},
     {"ReadOnlyFile",
@@ -152,7 +156,9 @@ const BlockedCase BLOCKED_CASES[] = {
          GiveToNobody(d);
          fs::permissions(d / "save.db", fs::perms::owner_read);
      },
-     [](const fs::path& d) { fs::permissions(d / "save.db", fs::perms::owner_read | fs::perms::owner_write); },
+     [](const fs::path& d) {
+         fs::permissions(d / "save.db", fs::perms::owner_read | fs::perms::owner_write);
+     },
      true, "the file is read-only", 3},
 };
 
@@ -186,7 +192,8 @@ TEST_P(StorageBlockedSave, LoadsTheProgressSaysOnceItIsNotSavedAndKeepsTheFile) 
     EXPECT_EQ(session.levelAfterPlay, 5) << "play goes on in memory";
     EXPECT_EQ(session.notSavedLines, 1) << session.firstProblem;
     EXPECT_EQ(session.problemLines, 1) << "one line, not one per flush: " << session.firstProblem;
-    EXPECT_NE(std::string(session.firstProblem).find(_file.string()), std::string::npos) << session.firstProblem;
+    EXPECT_NE(std::string(session.firstProblem).find(_file.string()), std::string::npos)
+        << session.firstProblem;
     EXPECT_NE(std::string(session.firstProblem).find(c.reason), std::string::npos) << session.firstProblem;
 
     EXPECT_FALSE(AnythingMovedAside());
