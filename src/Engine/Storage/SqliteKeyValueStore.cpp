@@ -237,6 +237,15 @@ bool IsLockProblem(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
+// SQLite reads on when the shared-memory file cannot be used but refuses every write, so a write lock
+// is taken once to prove writes work. Another writer holding the lock proves it too: flushes retry.
+bool TakesWrites(sqlite3* db, Failure& failure) {
+    if (Exec(db, "BEGIN IMMEDIATE; COMMIT;", failure)) return true;
+    Failure ignored;
+    if (sqlite3_get_autocommit(db) == 0) Exec(db, "ROLLBACK", ignored);
+    return IsLockProblem(failure.code);
+}
+
 // The read-only checks and the rows; nothing here writes to the file or its siblings.
 bool ReadSave(sqlite3* db, std::map<std::string, int, std::less<>>& values, bool& isNew, Failure& failure) {
     return QuickCheck(db, failure) && InspectSchema(db, isNew, failure) &&
@@ -410,11 +419,9 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenForWriting(std::string&
     std::map<std::string, int, std::less<>> values;
     bool isNew = false;
     // The read-only checks come first, so a file that fails them is moved aside exactly as found.
-    // A write lock proves the file takes writes (SQLite reads on when the shared-memory file cannot be
-    // used, but refuses every write).
     bool ok = ReadSave(raw, values, isNew, failure) && UseWal(raw, _file, failure) &&
               Exec(raw, "PRAGMA synchronous = FULL", failure) &&
-              (isNew ? CreateSchema(raw, failure) : Exec(raw, "BEGIN IMMEDIATE; COMMIT;", failure));
+              (isNew ? CreateSchema(raw, failure) : TakesWrites(raw, failure));
     if (!ok) {
         reason = failure.message;
         return OpenResult::Blocked;

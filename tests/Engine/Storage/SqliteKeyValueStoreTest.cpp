@@ -243,5 +243,23 @@ TEST_F(StorageSqliteFlushFailure, FileLockedByAnotherWriterIsRetried) {
     EXPECT_EQ(Open()->GetInt("saved"), 7);
 }
 
+// An outside tool holding a write transaction while the game starts does not cost the session its saves.
+TEST_F(StorageSqliteFlushFailure, FileLockedByAnotherWriterAtOpenStillSaves) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto store = Open();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    store->SetInt("saved", 8);
+    store->Flush();
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("saved"), 8);
+}
+
 }  // namespace
 }  // namespace Engine
