@@ -75,7 +75,9 @@ public:
             return false;
         }
         auto [it, added] = _seen.emplace(id, element.Path());
-        if (!added) element.Error("duplicate " + _what + " id " + DataText::Quote(id) + " (first at " + it->second + ")");
+        if (!added)
+            element.Error("duplicate " + _what + " id " + DataText::Quote(id) + " (first at " + it->second +
+                          ")");
         return added;
     }
 

@@ -22,8 +22,9 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         return false;
     }
     if (status.type() != std::filesystem::file_type::directory) {
-        errors.Add(label, "", ec ? "the data directory cannot be read (" + ec.message() + ")"
-                                 : std::string("is not a directory; the designer data is a directory of .json files"));
+        errors.Add(label, "",
+                   ec ? "the data directory cannot be read (" + ec.message() + ")"
+                      : std::string("is not a directory; the designer data is a directory of .json files"));
         return false;
     }
     try {

@@ -30,11 +30,14 @@ std::optional<nlohmann::json> JsonReader::ParseFile(const std::filesystem::path&
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return errors.Add(label, "", "is missing"), std::nullopt;
     if (ec) return errors.Add(label, "", "cannot be read (" + ec.message() + ")"), std::nullopt;
-    if (status.type() == fs::file_type::directory) return errors.Add(label, "", "is a directory, not a data file"), std::nullopt;
-    if (status.type() != fs::file_type::regular) return errors.Add(label, "", "is not a regular file"), std::nullopt;
+    if (status.type() == fs::file_type::directory)
+        return errors.Add(label, "", "is a directory, not a data file"), std::nullopt;
+    if (status.type() != fs::file_type::regular)
+        return errors.Add(label, "", "is not a regular file"), std::nullopt;
     const std::uintmax_t size = fs::file_size(path, ec);
     if (!ec && size > MAX_FILE_BYTES)
-        return errors.Add(label, "", "is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB"), std::nullopt;
+        return errors.Add(label, "", "is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB"),
+               std::nullopt;
 
     std::ifstream in(path, std::ios::binary);
     if (!in) return errors.Add(label, "", "cannot be read"), std::nullopt;
@@ -46,8 +49,10 @@ std::optional<nlohmann::json> JsonReader::ParseFile(const std::filesystem::path&
     return ParseText(text, label, errors);
 }
 
-std::optional<nlohmann::json> JsonReader::ParseText(std::string_view text, const std::string& label, DataErrors& errors) {
-    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+std::optional<nlohmann::json> JsonReader::ParseText(std::string_view text, const std::string& label,
+                                                    DataErrors& errors) {
+    const bool blank = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
     if (blank) return errors.Add(label, "", "is empty"), std::nullopt;
     return DataFileParser::Parse(text, label, errors);
 }
@@ -79,7 +84,8 @@ const nlohmann::json* JsonReader::Field(std::string_view key) const {
 
 int JsonReader::CheckedInt(const nlohmann::json& value, std::string_view key, IntRange range) const {
     // Read wide: the library would narrow 4294967308 to 12 without a word.
-    const bool huge = value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX);
+    const bool huge =
+        value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX);
     const std::int64_t wide = huge ? INT64_MAX : value.get<std::int64_t>();
     if (wide < range.min) {
         FieldError(key, "must be " + std::to_string(range.min) + " or more");
@@ -229,7 +235,8 @@ void JsonReader::ForEach(std::string_view key, const std::function<void(const Js
         std::string path = FieldPath(key) + "[" + std::to_string(i) + "]";
         if (element.is_object()) {
             auto id = element.find("id");
-            if (id != element.end() && id->is_string()) path += " " + DataText::Quote(id->get_ref<const std::string&>());
+            if (id != element.end() && id->is_string())
+                path += " " + DataText::Quote(id->get_ref<const std::string&>());
         }
         visit(JsonReader(element, _file, path, *_errors), static_cast<int>(i));
     }
@@ -245,7 +252,8 @@ void JsonReader::ForEachMember(std::string_view key,
     }
     if (!f->is_object()) return WrongType(key, "an object");
     for (auto it = f->begin(); it != f->end(); ++it)
-        visit(JsonReader(it.value(), _file, FieldPath(key) + "." + DataText::PathKey(it.key()), *_errors), it.key());
+        visit(JsonReader(it.value(), _file, FieldPath(key) + "." + DataText::PathKey(it.key()), *_errors),
+              it.key());
 }
 
 void JsonReader::ExpectOnly(std::initializer_list<std::string_view> allowed) const {

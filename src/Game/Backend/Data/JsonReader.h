@@ -44,7 +44,8 @@ public:
     static std::optional<nlohmann::json> ParseFile(const std::filesystem::path& path, const std::string& label,
                                                    DataErrors& errors);
     // The same for a file's text already in memory.
-    static std::optional<nlohmann::json> ParseText(std::string_view text, const std::string& label, DataErrors& errors);
+    static std::optional<nlohmann::json> ParseText(std::string_view text, const std::string& label,
+                                                   DataErrors& errors);
 
     const nlohmann::json& Node() const { return *_node; }
     const std::string& File() const { return _file; }

@@ -23,8 +23,10 @@ bool ReadAttacks(const JsonReader& root, AttackDatabase& out) {
         const std::string id = entry.String("id");
         AttackDescriptor attack(id);
         attack.SetProjectileTemplate(entry.String("projectileTemplate"));
-        attack.SetProjectileLifetime(entry.Float("projectileLifetime", attack.ProjectileLifetime(), DataFields::POSITIVE));
-        attack.SetProjectileAmount(entry.Int("projectileAmount", attack.ProjectileAmount(), DataFields::COUNT));
+        attack.SetProjectileLifetime(
+            entry.Float("projectileLifetime", attack.ProjectileLifetime(), DataFields::POSITIVE));
+        attack.SetProjectileAmount(
+            entry.Int("projectileAmount", attack.ProjectileAmount(), DataFields::COUNT));
         attack.SetShootDelay(DataFields::NonNegativeFloat(entry, "shootDelay", attack.ShootDelay()));
         attack.SetPoolAmount(entry.Int("poolAmount", attack.PoolAmount(), DataFields::POOL));
         if (ids.Register(entry, id)) out.Add(std::move(attack));

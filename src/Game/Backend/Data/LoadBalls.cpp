@@ -42,7 +42,8 @@ bool ReadBalls(const JsonReader& root, const HitEffectDatabase& hitEffects, Ball
         for (size_t i = 0; i < effectIds.size(); ++i) {
             const HitEffectDescriptor* effect = hitEffects.FindById(effectIds[i]);
             if (!effect) {
-                entry.FieldError("hitEffects[" + std::to_string(i) + "]", "unknown hit effect " + DataText::Quote(effectIds[i]));
+                entry.FieldError("hitEffects[" + std::to_string(i) + "]",
+                                 "unknown hit effect " + DataText::Quote(effectIds[i]));
                 continue;
             }
             fields.hitEffects.push_back(effect);

@@ -63,7 +63,8 @@ bool ReadBiomes(const JsonReader& root, const LevelDatabase& levels, BiomeDataba
         for (size_t i = 0; i < levelIds.size(); ++i) {
             auto level = levels.FindById(levelIds[i]);
             if (!level) {
-                entry.FieldError("levels[" + std::to_string(i) + "]", "unknown level " + DataText::Quote(levelIds[i]));
+                entry.FieldError("levels[" + std::to_string(i) + "]",
+                                 "unknown level " + DataText::Quote(levelIds[i]));
                 continue;
             }
             biome.levels.push_back(std::move(level));

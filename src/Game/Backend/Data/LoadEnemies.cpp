@@ -37,7 +37,8 @@ std::optional<EnemyAttackSettings> ReadAttack(const JsonReader& entry, const Att
     attack.maxShootDelay = DataFields::NonNegativeFloat(entry, "maxShootDelay", attack.maxShootDelay);
     if (!DataFields::StringField(entry, "attackDescriptor", attack.attackDescriptor)) return std::nullopt;
     if (!attacks.FindById(attack.attackDescriptor)) {
-        entry.FieldError("attackDescriptor", "unknown projectile kind " + DataText::Quote(attack.attackDescriptor));
+        entry.FieldError("attackDescriptor",
+                         "unknown projectile kind " + DataText::Quote(attack.attackDescriptor));
         return std::nullopt;
     }
     return attack;
@@ -116,8 +117,9 @@ bool CheckEnemyDeathEffects(const EnemyDatabase& enemies, const HitEffectDatabas
             }
             const auto keys = effect->ParameterKeys();
             if (!keys.empty())
-                errors.Add(label, at, "hit effect " + DataText::Quote(ids[i]) + " reads " + DataText::Quote(keys.front()) +
-                                          ", which a death effect never gets");
+                errors.Add(label, at,
+                           "hit effect " + DataText::Quote(ids[i]) + " reads " +
+                               DataText::Quote(keys.front()) + ", which a death effect never gets");
         }
     }
     return errors.Count() == before;

@@ -46,7 +46,8 @@ std::vector<Engine::Vector3> Directions(const JsonReader& entry) {
             entry.FieldError(at, "must be three numbers [x, y, z]");
             continue;
         }
-        const Engine::Vector3 v(entry.CheckedFloat(d[0], at + "[0]", {}), entry.CheckedFloat(d[1], at + "[1]", {}),
+        const Engine::Vector3 v(entry.CheckedFloat(d[0], at + "[0]", {}),
+                                entry.CheckedFloat(d[1], at + "[1]", {}),
                                 entry.CheckedFloat(d[2], at + "[2]", {}));
         if (v == Engine::Vector3(0.0f)) entry.FieldError(at, "must not be the zero vector");
         directions.push_back(v);

@@ -43,8 +43,8 @@ public:
 
     int SceneLanes() const { return _sceneLanes; }
     std::string BeyondMessage(int lane) const {
-        return "lane " + std::to_string(lane) + " is beyond the scene's " + std::to_string(_sceneLanes) + " lanes (0-" +
-               std::to_string(_sceneLanes - 1) + ")";
+        return "lane " + std::to_string(lane) + " is beyond the scene's " + std::to_string(_sceneLanes) +
+               " lanes (0-" + std::to_string(_sceneLanes - 1) + ")";
     }
 
     // `where` names the source of the placement, for the clash message.
@@ -53,8 +53,9 @@ public:
         if (lane >= _sceneLanes) return Report(at, field, BeyondMessage(lane));
         auto [it, added] = _cells.emplace(std::make_pair(wave, lane), std::make_pair(enemy.Id(), where));
         if (!added) {
-            Report(at, field, "wave " + std::to_string(wave) + ", lane " + std::to_string(lane) + " already holds " +
-                                  DataText::Quote(it->second.first) + " (" + it->second.second + ")");
+            Report(at, field,
+                   "wave " + std::to_string(wave) + ", lane " + std::to_string(lane) + " already holds " +
+                       DataText::Quote(it->second.first) + " (" + it->second.second + ")");
             return;
         }
         _placements.push_back(std::make_shared<UnitPlaceData>(enemy, lane, wave));
@@ -99,7 +100,8 @@ void ReadGrid(const JsonReader& level, const Legend& legend, LayoutBuilder& layo
             const std::string_view cell = CellAt(row, i);
             auto it = cell.size() == 1 ? legend.find(cell[0]) : legend.end();
             if (it == legend.end()) {
-                level.FieldError(at, "'" + std::string(cell) + "' at lane " + std::to_string(lane) + " is not in the legend");
+                level.FieldError(at, "'" + std::string(cell) + "' at lane " + std::to_string(lane) +
+                                         " is not in the legend");
                 continue;
             }
             layout.Place(level, at, *it->second, lane, static_cast<int>(w), at);

@@ -47,7 +47,8 @@ bool ReadMetaUpgrades(const JsonReader& root, UpgradeMetaStatisticsConfig& confi
         if (!type) return;
         auto [it, added] = seen.emplace(*type, entry.Path());
         if (!added) {
-            entry.Error("duplicate meta upgrade " + DataText::Quote(ToString(*type)) + " (first at " + it->second + ")");
+            entry.Error("duplicate meta upgrade " + DataText::Quote(ToString(*type)) + " (first at " +
+                        it->second + ")");
             return;
         }
         values.emplace_back(*type, defaultValue, upgradeValue, basePrice, priceMultiplier, maxLevel);
@@ -56,7 +57,8 @@ bool ReadMetaUpgrades(const JsonReader& root, UpgradeMetaStatisticsConfig& confi
     if (root.Has("upgrades") && root.Node()["upgrades"].is_array()) {
         for (auto type : ALL_TYPES)
             if (!seen.count(type))
-                root.FieldError("upgrades", "no configuration for meta upgrade " + DataText::Quote(ToString(type)));
+                root.FieldError("upgrades",
+                                "no configuration for meta upgrade " + DataText::Quote(ToString(type)));
     }
     config.SetUpgradeValues(std::move(values));
     return errors.Count() == before;

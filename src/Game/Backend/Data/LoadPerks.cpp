@@ -48,7 +48,8 @@ void CheckPlaceholders(const JsonReader& perk, const std::string& text, const st
         if (close == std::string::npos) break;
         const std::string name = text.substr(open + 1, close - open - 1);
         if (!HasParameter(parameters, name))
-            perk.FieldError("description", "placeholder " + DataText::Quote("{" + name + "}") + " matches no parameter");
+            perk.FieldError("description",
+                            "placeholder " + DataText::Quote("{" + name + "}") + " matches no parameter");
         open = close + 1;
     }
 }
@@ -64,9 +65,11 @@ const BallDescriptor* PerkBall(const JsonReader& effect, std::string_view key, c
         return nullptr;
     }
     if (ball->RelatedPerkId().empty())
-        effect.FieldError(key, "ball " + DataText::Quote(id) + " names no related perk; it must name " + DataText::Quote(perkId));
+        effect.FieldError(key, "ball " + DataText::Quote(id) + " names no related perk; it must name " +
+                                   DataText::Quote(perkId));
     else if (ball->RelatedPerkId() != perkId)
-        effect.FieldError(key, "ball " + DataText::Quote(id) + " names " + DataText::Quote(ball->RelatedPerkId()) + " as its related perk, not " +
+        effect.FieldError(key, "ball " + DataText::Quote(id) + " names " +
+                                   DataText::Quote(ball->RelatedPerkId()) + " as its related perk, not " +
                                    DataText::Quote(perkId));
     return ball;
 }
@@ -121,7 +124,8 @@ std::unique_ptr<BasePerkEffectDescriptor> ReadEffect(const JsonReader& perk, con
         return std::make_unique<AddStatusEffect>(*status);
     }
     if (effect->Has("kind") && effect->Node()["kind"].is_string())
-        effect->FieldError("kind", DataText::Quote(kind) + " is not one of AddBall, ReplaceBall, AddStatistic, AddStatus");
+        effect->FieldError(
+            "kind", DataText::Quote(kind) + " is not one of AddBall, ReplaceBall, AddStatistic, AddStatus");
     return nullptr;
 }
 
@@ -152,21 +156,24 @@ void LinkBalls(const std::string& ballsLabel, DataErrors& errors, BallDatabase& 
         if (!ball->RelatedPerkId().empty()) {
             perk = perks.FindById(ball->RelatedPerkId());
             if (!perk) {
-                errors.Add(ballsLabel, ball->Source() + ".relatedPerk", "unknown perk " + DataText::Quote(ball->RelatedPerkId()));
+                errors.Add(ballsLabel, ball->Source() + ".relatedPerk",
+                           "unknown perk " + DataText::Quote(ball->RelatedPerkId()));
                 continue;
             }
             ball->SetRelatedPerk(perk);
             if (!BringsBall(*perk, *ball))
                 errors.Add(ballsLabel, ball->Source() + ".relatedPerk",
-                           "perk " + DataText::Quote(perk->Id()) + " neither adds nor introduces this ball, so it never enters the gun");
+                           "perk " + DataText::Quote(perk->Id()) +
+                               " neither adds nor introduces this ball, so it never enters the gun");
         }
         for (size_t i = 0; i < ball->HitEffects().size(); ++i) {
             const HitEffectDescriptor& effect = *ball->HitEffects()[i];
             for (const std::string& key : effect.ParameterKeys()) {
                 const bool offered = perk ? HasParameter(perk->PerkParameters(), key) : key == "flatDamage";
                 if (offered) continue;
-                const std::string who = perk ? "its perk " + DataText::Quote(perk->Id()) + " has no such parameter"
-                                             : "a ball without a related perk offers only \"flatDamage\"";
+                const std::string who =
+                    perk ? "its perk " + DataText::Quote(perk->Id()) + " has no such parameter"
+                         : "a ball without a related perk offers only \"flatDamage\"";
                 errors.Add(ballsLabel, ball->Source() + ".hitEffects[" + std::to_string(i) + "]",
                            DataText::Quote(effect.Id()) + " reads " + DataText::Quote(key) + ", but " + who);
             }
@@ -181,7 +188,8 @@ bool LoadPerks(const std::filesystem::path& dataDir, const std::string& labelDir
                const std::vector<int>& levelsPerBiome, PerkDatabase& out) {
     const std::string label = DataFields::Label(labelDir, "perks.json");
     auto json = JsonReader::ParseFile(dataDir / "perks.json", label, errors);
-    return json && ReadPerks(JsonReader(*json, label, "", errors), labelDir, statuses, statistics, balls, levelsPerBiome, out);
+    return json && ReadPerks(JsonReader(*json, label, "", errors), labelDir, statuses, statistics, balls,
+                             levelsPerBiome, out);
 }
 
 bool ReadPerks(const JsonReader& root, const std::string& labelDir, const StatusDatabase& statuses,

@@ -24,7 +24,8 @@ bool ReadStatuses(const JsonReader& root, StatusDatabase& out) {
                                                        SoundType::None);
         const int durationBefore = errors.Count();
         const float duration = entry.Float("duration");
-        if (errors.Count() == durationBefore && duration <= 0.0f) entry.FieldError("duration", "must be above 0 seconds");
+        if (errors.Count() == durationBefore && duration <= 0.0f)
+            entry.FieldError("duration", "must be above 0 seconds");
         if (!ids.Register(entry, id) || !type) return;
         out.Add(std::make_unique<StatusDescriptor>(id, *type, sound, duration));
     });
