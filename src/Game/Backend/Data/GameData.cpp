@@ -8,6 +8,7 @@
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
+#include "Game/Backend/Data/LoadHud.h"
 
 namespace Game {
 
@@ -21,6 +22,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     LoadRunContent(dataDir, labelDir, errors, lanes, out.run);
     LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
+    LoadHud(dataDir, labelDir, errors, out.hud);
     return errors.Count() == before;
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Backend/Data/PlayerContent.h"
 #include "Game/Backend/Data/RunContent.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 
 namespace Game {
 
@@ -14,6 +15,7 @@ namespace Game {
 // other across the two halves, so the whole is kept in one place for the life of the game.
 struct GameData {
     ArenaSettings arena;
+    HudSettings hud;
     RunContent run;
     PlayerContent player;
 
