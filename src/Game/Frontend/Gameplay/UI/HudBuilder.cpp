@@ -167,7 +167,7 @@ void BuildExperiencePanel(Engine::SceneObject& hud, const Style& style) {
     Engine::SceneObject& badge = Element(panel, "LevelBadge", At({0.0f, 0.5f}, {12.0f, 0.0f}, {76.0f, 76.0f}));
     Shape(badge, ImageShape::Circle, style.experience);
     auto& level = Label(Element(badge, "Level", Inset(0.0f, 0.0f)), 38.0f, style.panel.WithAlpha(1.0f), HorizontalAlignment::Center);
-    Engine::SceneObject& barObject = Element(panel, "Experience", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-40.0f, 0.0f}, {-260.0f, 36.0f}});
+    Engine::SceneObject& barObject = Element(panel, "Experience", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-22.0f, 0.0f}, {-280.0f, 36.0f}});
     auto& slider = Bar(barObject, style.track, style.experience, 18.0f);
     auto& percent = Label(Element(panel, "Percent", {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, {120.0f, 0.0f}}),
                           36.0f, style.text, HorizontalAlignment::Right);
