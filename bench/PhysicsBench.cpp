@@ -21,14 +21,15 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Contact.h"
-#include "Engine/Physics/PhysicsSetup.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 
 namespace {
 
 using namespace Engine;
+using Game::GamePhysics;
 
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr float TICK = 0.02f;
@@ -156,7 +157,7 @@ public:
     EngineScene() {
         Log::SetConsoleEnabled(false);
         Time::SetFixedDeltaTime(TICK);
-        _world = &PhysicsSetup::Install(_rt);
+        _world = &GamePhysics::Install(_rt);
         _world->SetGravity(Vector3(0.0f));
         for (const WallBox& w : Walls()) {
             SceneObject& o = _rt.CreateObject("wall");
@@ -167,7 +168,7 @@ public:
         for (int lane = 0; lane < LANES; ++lane)
             for (int i = 0; i < ENEMIES_PER_LANE; ++i) {
                 SceneObject& o = _rt.CreateObject("enemy");
-                o.SetLayer(PhysicsSetup::ENEMY);
+                o.SetLayer(GamePhysics::ENEMY);
                 const Vector3 start(LaneX(lane), 0.0f, EnemyZ(i));
                 o.GetTransform().SetPosition(start);
                 o.AddComponent<Rigidbody>(BodyType::Kinematic);
@@ -178,7 +179,7 @@ public:
             }
         for (const Placement& b : BallStarts()) {
             SceneObject& o = _rt.CreateObject("ball");
-            o.SetLayer(PhysicsSetup::BALL);
+            o.SetLayer(GamePhysics::BALL);
             o.GetTransform().SetPosition(b.position);
             auto& rb = o.AddComponent<Rigidbody>();
             rb.SetUseGravity(false);
@@ -194,6 +195,7 @@ public:
 
     void Frame() { _rt.Step(FRAME); }
     std::int64_t Ticks() const { return _world->TickCount(); }
+    std::int64_t SubSteps() const { return _world->SubStepTotal(); }
     std::int64_t contacts = 0;
     std::int64_t blocked = 0;
 
@@ -314,6 +316,7 @@ void BM_PhysicsFrame_EngineLayer(benchmark::State& state) {
     for (auto _ : state) scene.Frame();
     const double frames = static_cast<double>(state.iterations() + WARM_UP_FRAMES);
     state.counters["ticks/frame"] = static_cast<double>(scene.Ticks()) / frames;
+    state.counters["substeps/frame"] = static_cast<double>(scene.SubSteps()) / frames;
     state.counters["ball_contacts/frame"] = static_cast<double>(scene.contacts) / frames;
     state.counters["blocked_rays/frame"] = static_cast<double>(scene.blocked) / frames;
 }

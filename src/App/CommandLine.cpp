@@ -1,24 +1,50 @@
 #include "App/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace App {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end;
+// The longest --seconds accepted: far beyond any real run, and its frame count still fits.
+constexpr double MAX_SECONDS = 1e9;
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Digits only: no sign, no space, no hex or other base.
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    if (!AllDigits(text)) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// A plain decimal ("12", "2.5"): no exponent, no inf or nan, no hex, no sign, nothing around it.
 bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && out >= 0.0;
+    const std::string_view view(text);
+    const auto dot = view.find('.');
+    const bool plain = dot == std::string_view::npos
+                           ? AllDigits(view)
+                           : AllDigits(view.substr(0, dot)) && AllDigits(view.substr(dot + 1));
+    if (!plain) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out <= MAX_SECONDS;
+}
+
+bool IsKnownScene(const std::string& name, std::span<const std::string_view> sceneNames) {
+    return std::find(sceneNames.begin(), sceneNames.end(), name) != sceneNames.end();
+}
+
+std::string JoinNames(std::span<const std::string_view> names) {
+    std::string joined;
+    for (std::string_view name : names) joined += (joined.empty() ? "" : ", ") + std::string(name);
+    return joined;
 }
 
 }  // namespace
@@ -27,13 +53,13 @@ const char* Usage() {
     return "Usage: lanebreaker [options]\n"
            "  --headless          run with no window and no audio device\n"
            "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of unscaled time\n"
+           "  --seconds S         stop after S seconds of unscaled time (a plain decimal such as 2.5)\n"
            "  --seed N            seed the random generator so a run reproduces\n"
            "  --save-dir DIR      keep the save file in DIR\n"
            "  --scene NAME        start in scene NAME instead of the start-up scene\n"
            "  --data-dir DIR      load designer data from DIR instead of assets/data\n"
            "  --check-data        validate the designer data, print a summary and exit\n"
-           "  --screenshot FILE   write the last frame as a PNG and exit (with --frames)\n"
+           "  --screenshot FILE   write the last frame as a PNG and exit (with --frames; needs a window)\n"
            "  --help              show this help\n";
 }
 
@@ -42,13 +68,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options& o = result.options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // An empty value would quietly mean the default (the real save folder, say): refuse it.
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 result.error = "option " + arg + " needs a value";
                 return false;
             }
             out = args[++i];
-            return true;
+            if (out.empty()) result.error = "option " + arg + " needs a value, got an empty one";
+            return !out.empty();
         };
         std::string v;
         if (arg == "--headless") {
@@ -60,17 +88,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             std::int64_t n = 0;
             if (!value(v)) return result;
-            if (!ParseNumber(v, n) || n < 0) return result.error = "--frames needs a whole number, got " + v, result;
+            if (!ParseWhole(v, n))
+                return result.error = "--frames needs a whole number of frames, got " + v, result;
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return result;
-            if (!ParseSeconds(v, s)) return result.error = "--seconds needs a number of seconds, got " + v, result;
+            if (!ParseSeconds(v, s)) {
+                result.error = "--seconds needs a plain decimal number of seconds up to 1000000000, got " + v;
+                return result;
+            }
             o.seconds = s;
         } else if (arg == "--seed") {
             std::uint64_t n = 0;
             if (!value(v)) return result;
-            if (!ParseNumber(v, n)) return result.error = "--seed needs a whole number, got " + v, result;
+            if (!ParseWhole(v, n)) return result.error = "--seed needs a whole number, got " + v, result;
             o.seed = n;
         } else if (arg == "--save-dir") {
             if (!value(o.saveDir)) return result;
@@ -86,6 +118,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     return result;
+}
+
+std::string CheckOptions(const Options& options, std::span<const std::string_view> sceneNames) {
+    namespace fs = std::filesystem;
+    if (!options.scene.empty() && !IsKnownScene(options.scene, sceneNames)) {
+        return "unknown scene " + options.scene + " (scenes: " + JoinNames(sceneNames) + ")";
+    }
+    if (!options.screenshot.empty()) {
+        // A headless run has no frame to write; finding that out after the whole run helps nobody.
+        if (options.headless) return "--screenshot needs a window, so it cannot be used with --headless";
+        const fs::path file(options.screenshot);
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) {
+            return "--screenshot " + options.screenshot + ": the folder " + folder.string() +
+                   " does not exist";
+        }
+        if (fs::is_directory(file, ec))
+            return "--screenshot " + options.screenshot + " is a folder, not a file";
+    }
+    return {};
 }
 
 }  // namespace App

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace App {
@@ -26,7 +28,12 @@ struct ParseResult {
     std::string error;
 };
 
+// Reads the options; touches nothing. Numbers must be plain decimals in range and values non-empty.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// What the parser alone cannot check, still before anything is created or run: the start-up scene
+// exists, --screenshot can be written and is not combined with --headless. Empty when fine, else
+// one line for the user.
+std::string CheckOptions(const Options& options, std::span<const std::string_view> sceneNames);
 const char* Usage();
 
 }  // namespace App

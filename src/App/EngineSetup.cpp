@@ -4,16 +4,16 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Haptics/HapticsSystem.h"
-#include "Engine/Physics/PhysicsSetup.h"
 #include "Engine/Rendering/GraphicsInstaller.h"
 #include "Engine/Tweening/TweenManager.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 
 namespace App {
 
 void InstallEngineSystems(Engine::Runtime& runtime, Engine::Backend& backend) {
     Engine::InstallGraphics(runtime, backend);
-    Engine::PhysicsSetup::Install(runtime);
+    Game::GamePhysics::Install(runtime);
     runtime.AddSystem<Engine::TweenManager>();
     runtime.AddSystem<Engine::AudioSystem>(Engine::AudioSettings{.headless = backend.IsHeadless()});
     runtime.AddSystem<Engine::HapticsSystem>(backend.IsHeadless());

@@ -8,7 +8,8 @@ class Runtime;
 namespace App {
 
 // Adds the engine's systems in the order their frame hooks must run: input first, then the
-// renderer, physics, tweens, audio, haptics and the UI on top.
+// renderer, physics (with the game's layers and collision matrix), tweens, audio, haptics and
+// the UI on top.
 void InstallEngineSystems(Engine::Runtime& runtime, Engine::Backend& backend);
 
 }  // namespace App

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "App/CommandLine.h"
@@ -18,14 +19,28 @@
 #include "Engine/Storage/SqliteKeyValueStore.h"
 #include "Game/Backend/Data/GameData.h"
 #include "Game/DependencyInjection/GameComposition.h"
+#include "Game/Frontend/Scenes/GameScenes.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
 
 namespace {
+
+// A folder the player named must be usable: a typo never turns into a run that silently saves
+// nothing. Only the default location falls back to playing without saving (the store says so).
+bool PrepareNamedSaveFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && !std::filesystem::is_directory(folder, ec))
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (!ec) return true;
+    std::fprintf(stderr, "lanebreaker: cannot use --save-dir %s (%s)\n", folder.c_str(), ec.message().c_str());
+    return false;
+}
 
 int RunGame(const App::Options& options, Game::GameData& data) {
     const std::filesystem::path saveDir = options.saveDir.empty()
                                               ? Engine::SaveLocation::DefaultDirectory("lanebreaker")
                                               : std::filesystem::path(options.saveDir);
+    if (!options.saveDir.empty() && !PrepareNamedSaveFolder(saveDir)) return 2;
     auto store = Engine::SqliteKeyValueStore::Open(saveDir / "save.db");
     Engine::Prefs::SetStore(store.get());
 
@@ -47,13 +62,8 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         App::InstallEngineSystems(runtime, *backend);
 
         Game::GameComposition::Install(runtime, data, saveDir);
-        const std::string start = options.scene.empty() ? Game::SceneNames::STARTUP : options.scene;
-        if (!runtime.HasScene(start)) {
-            std::fprintf(stderr, "lanebreaker: unknown scene %s\n", start.c_str());
-            Engine::Prefs::SetStore(nullptr);
-            return 2;
-        }
-        runtime.LoadSceneNow(start);
+        // CheckOptions has made sure the scene exists.
+        runtime.LoadSceneNow(options.scene.empty() ? Game::SceneNames::STARTUP : options.scene);
 
         Engine::ApplicationOptions run;
         run.frames = options.frames;
@@ -81,6 +91,12 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(App::Usage(), stdout);
         return 0;
+    }
+    // Everything that can be checked is checked before anything is created or run.
+    const std::string problem = App::CheckOptions(options, Game::GameScenes::Names());
+    if (!problem.empty()) {
+        std::fprintf(stderr, "lanebreaker: %s\n", problem.c_str());
+        return 2;
     }
     if (options.seed) Engine::Random::Seed(*options.seed);
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -42,11 +47,150 @@ TEST(EndToEnd, FirstLaunchPlaysThenLaterLaunchesOpenTheMenu) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(EndToEnd, BadCommandLinesExitWithStatusTwo) {
-    for (const char* args : {"--bogus", "--frames", "--frames -3", "--seconds soon", "--scene Nowhere --headless"}) {
-        const RunResult r = RunGame(std::string(args) + " --save-dir " + FreshDir("bad").string());
-        EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
+struct BadRun {
+    const char* name;
+    const char* args;  // DIR: a scratch folder; FILE: a plain file in it
+    const char* message;
+};
+
+void PrintTo(const BadRun& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string Expand(std::string text, const std::filesystem::path& dir) {
+    const std::pair<std::string, std::string> names[] = {{"DIR", dir.string()}, {"FILE", (dir / "file").string()}};
+    for (const auto& [from, to] : names) {
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
     }
+    return text;
+}
+
+void TouchFile(const std::filesystem::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+}
+
+// Every run starts with no save folder: a refused command line must not leave one behind.
+const BadRun BAD_RUNS[] = {
+    {"UnknownOption", "--bogus --save-dir DIR/save", "unknown option --bogus"},
+    {"MissingValue", "--save-dir DIR/save --frames", "option --frames needs a value"},
+    {"NegativeFrames", "--frames -3 --save-dir DIR/save", "--frames needs a whole number"},
+    {"HexFrames", "--headless --frames 0x10 --save-dir DIR/save", "--frames needs a whole number"},
+    {"WordSeconds", "--seconds soon --save-dir DIR/save", "--seconds needs a plain decimal number"},
+    {"InfiniteSeconds", "--headless --seconds inf --save-dir DIR/save", "--seconds needs a plain decimal"},
+    {"OverflowingSeconds", "--headless --seconds 1e309 --save-dir DIR/save", "--seconds needs a plain decimal"},
+    {"EmptyScene", "--headless --frames 1 --scene '' --save-dir DIR/save", "option --scene needs a value"},
+    {"EmptyDataDir", "--headless --frames 1 --data-dir '' --save-dir DIR/save", "option --data-dir needs a"},
+    {"EmptySaveDir", "--headless --frames 1 --save-dir ''", "option --save-dir needs a value"},
+    {"UnknownScene", "--scene Nowhere --headless --save-dir DIR/save", "unknown scene Nowhere"},
+    {"ScreenshotWhenHeadless", "--headless --frames 1 --screenshot DIR/shot.png --save-dir DIR/save",
+     "cannot be used with --headless"},
+    {"ScreenshotIntoMissingFolder", "--frames 1 --screenshot DIR/missing/shot.png --save-dir DIR/save",
+     "does not exist"},
+    {"SaveDirIsAFile", "--headless --frames 1 --save-dir FILE", "cannot use --save-dir "},
+    {"SaveDirUnderAFile", "--headless --frames 1 --save-dir FILE/save", "cannot use --save-dir "},
+};
+
+class EndToEndBadRun : public ::testing::TestWithParam<BadRun> {};
+
+TEST_P(EndToEndBadRun, IsRefusedWithOneLineBeforeAnythingIsCreated) {
+    const auto dir = TestSupport::FreshDir("bad-run");
+    TouchFile(dir / "file");
+    // The default save location points into the scratch folder, so nothing reaches the real one.
+    const RunResult r = TestSupport::RunCommand("XDG_DATA_HOME=" + (dir / "xdg").string() + " " +
+                                                LB_GAME_EXE + " " + Expand(GetParam().args, dir));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.output.rfind("lanebreaker: ", 0), 0u) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_NE(r.output.find(GetParam().message), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save")) << "the save folder was created";
+    EXPECT_FALSE(std::filesystem::exists(dir / "xdg")) << "the default save folder was created";
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, EndToEndBadRun, ::testing::ValuesIn(BAD_RUNS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lines a run logged as warnings or errors.
+std::vector<std::string> Problems(const std::string& output) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = output.substr(start, end - start);
+        if (line.rfind("[warning]", 0) == 0 || line.rfind("[error]", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(EndToEnd, UnusableDefaultSaveLocationPlaysWithoutSavingSayingSoOnce) {
+    const auto dir = TestSupport::FreshDir("default-unusable");
+    TouchFile(dir / "file");
+    const RunResult r = TestSupport::RunCommand("XDG_DATA_HOME=" + (dir / "file").string() + " " +
+                                                LB_GAME_EXE + " --headless --seconds 2");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[Scene] Loaded Gameplay"), std::string::npos) << r.output;
+    const auto problems = Problems(r.output);
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_NE(problems[0].find("progress will not be saved"), std::string::npos) << problems[0];
+    std::filesystem::remove_all(dir);
+}
+
+// Root ignores file permissions, so a run that must meet a read-only folder drops to "nobody".
+std::string AsUnprivileged(const std::string& command) {
+    return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " + command : command;
+}
+
+TEST(EndToEnd, ReadOnlySaveFolderLoadsTheProgressAndPlaysOn) {
+    const auto dir = FreshDir("read-only");
+    const std::string args = " --headless --seconds 1 --save-dir " + dir.string();
+    ASSERT_EQ(RunGame(args).status, 0);
+    namespace fs = std::filesystem;
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    const RunResult r = TestSupport::RunCommand(AsUnprivileged(LB_GAME_EXE + args));
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[Scene] Loaded MainMenu"), std::string::npos)
+        << "the progress was not loaded\n" << r.output;
+    const auto problems = Problems(r.output);
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_NE(problems[0].find("progress will not be saved"), std::string::npos) << problems[0];
+    EXPECT_EQ(Engine::SqliteKeyValueStore::Open(dir / "save.db")->GetInt("FirstTry", 0), 1);
+    fs::remove_all(dir);
+}
+
+// The test holds the save open as the first game; the executable is the second.
+TEST(EndToEnd, SecondGameOnOneSaveFolderPlaysWithoutSaving) {
+    const auto dir = FreshDir("two-games");
+    auto first = Engine::SqliteKeyValueStore::Open(dir / "save.db");
+    ASSERT_TRUE(first->IsPersistent());
+
+    const RunResult r = RunGame("--headless --seconds 1 --save-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto problems = Problems(r.output);
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_NE(problems[0].find("in use by another running copy of the game"), std::string::npos)
+        << problems[0];
+    EXPECT_NE(problems[0].find("progress will not be saved"), std::string::npos) << problems[0];
+
+    first->SetInt("mine", 1);
+    first->Flush();
+    EXPECT_FALSE(first->HasUnflushedChanges());
+    first.reset();
+    auto after = Engine::SqliteKeyValueStore::Open(dir / "save.db");
+    EXPECT_EQ(after->GetInt("mine", 0), 1);
+    EXPECT_FALSE(after->HasKey("FirstTry")) << "the second game wrote to the save";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, ParsesEveryOption) {

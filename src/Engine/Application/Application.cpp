@@ -1,6 +1,8 @@
 #include "Engine/Application/Application.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "Engine/Core/Log.h"
@@ -9,21 +11,40 @@
 
 namespace Engine {
 
+namespace {
+
+// The frames a headless run needs to cover `seconds`: counted, not summed from float steps, which
+// drift a frame off over long runs. A product within rounding of a whole number is that number.
+std::int64_t FramesFor(double seconds, int frameRate) {
+    const double exact = seconds * frameRate;
+    const double nearest = std::round(exact);
+    const double whole =
+        std::abs(exact - nearest) <= 1e-9 * std::max(1.0, exact) ? nearest : std::ceil(exact);
+    return static_cast<std::int64_t>(whole);
+}
+
+}  // namespace
+
 int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOptions& options) {
     using Clock = std::chrono::steady_clock;
     const bool headless = backend.IsHeadless();
     auto last = Clock::now();
     std::int64_t frames = 0;
     double elapsed = 0.0;
+    std::optional<std::int64_t> lastFrame = options.frames;
+    if (headless && options.seconds) {
+        const std::int64_t forSeconds = FramesFor(*options.seconds, options.fixedFrameRate);
+        lastFrame = lastFrame ? std::min(*lastFrame, forSeconds) : forSeconds;
+    }
 
     while (!runtime.QuitRequested()) {
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && elapsed >= *options.seconds - 1e-9) break;
+        if (lastFrame && frames >= *lastFrame) break;
+        if (!headless && options.seconds && elapsed >= *options.seconds) break;
 
         backend.PollEvents(runtime);
         if (runtime.QuitRequested()) break;
 
-        float dt = options.fixedFrameTime;
+        float dt = 1.0f / static_cast<float>(options.fixedFrameRate);
         if (!headless) {
             const int target = Time::TargetFrameRate();
             if (target > 0) {

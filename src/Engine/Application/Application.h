@@ -15,8 +15,9 @@ struct ApplicationOptions {
     // headless run, so a paused game still stops); otherwise run until quit.
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
-    // A headless run advances the clock by exactly this much per frame.
-    float fixedFrameTime = 1.0f / 60.0f;
+    // A headless run advances the clock by exactly 1 / fixedFrameRate seconds per frame, and a
+    // number of seconds is a whole number of such frames.
+    int fixedFrameRate = 60;
     // Written after the last frame when set.
     std::string screenshotPath;
 };

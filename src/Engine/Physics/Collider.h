@@ -23,8 +23,9 @@ class Rigidbody;
 // body's own response.
 //
 // A trigger reports OnTriggerEnter/Exit instead of contacts and lets everything pass through. A
-// fast body can cross a thin trigger between two ticks unseen: give triggers that fast bodies must
-// not miss at least one tick's travel of depth.
+// collider that moves further than its inner radius in a sub-step is swept along its motion for
+// the pairs with a trigger, so a fast body crossing a thin trigger (or a fast trigger crossing a
+// thin body) still gets one enter and one exit.
 // Transform scale applies to the shape (spheres and capsules take the largest relevant axis).
 // Setters take effect at once. The body a collider moves with is looked up when it joins the
 // world (enable, activation, or a body appearing above it); re-parenting it under another body
@@ -60,6 +61,7 @@ private:
     friend class PhysicsWorld;
     friend class PhysicsDispatch;
     friend class Rigidbody;
+    friend class TriggerSweeps;
 
     // The role of this collider's Bullet body.
     enum class Role : std::uint8_t { Static, Kinematic, Dynamic };
@@ -77,6 +79,7 @@ private:
     int _index = -1;  // position in the world's list while in the world
     unsigned _syncedVersion = 0;
     int _syncedLayer = 0;
+    int _triggerLayer = -1;  // the layer it is counted on as a trigger in the world, or -1
     Role _role = Role::Static;
     bool _isTrigger = false;
     bool _shapeDirty = true;

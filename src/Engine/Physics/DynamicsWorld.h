@@ -1,7 +1,10 @@
 #pragma once
 
 // Internal to the physics module: Bullet's discrete world with its per-tick predictive (continuous
-// collision) manifolds exposed, so contact points made by a sweep can be placed on the surface.
+// collision) manifolds exposed, so contact points made by a sweep can be placed on the surface, and
+// a hook that caps body speeds inside each step.
+
+#include <functional>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -18,6 +21,11 @@ public:
     }
     int PredictiveCount() const { return m_predictiveManifolds.size(); }
 
+    // Runs after the solver (so a capped body moves at most at its limit) and again after the
+    // bodies moved (the bounce of a swept contact is applied there, and it is what adds speed in
+    // a pinch).
+    std::function<void()> limitSpeeds;
+
 protected:
     // Bullet answers a contact point that has not closed yet (a small positive gap inside the
     // contact margin) with its bounce slowed by gap / step, so an elastic ball loses a little speed
@@ -32,6 +40,12 @@ protected:
                 m->setContactProcessingThreshold(0.0f);
         }
         btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+        if (limitSpeeds) limitSpeeds();
+    }
+
+    void integrateTransforms(btScalar timeStep) override {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        if (limitSpeeds) limitSpeeds();
     }
 };
 

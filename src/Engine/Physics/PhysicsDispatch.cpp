@@ -59,9 +59,13 @@ Vector3 PhysicsDispatch::VelocityOf(const Collider& c) {
     return c._velocityBeforeStep;
 }
 
+void PhysicsDispatch::AddSweptTouch(Collider& a, Collider& b) {
+    if (&a == &b) return;
+    _touches.push_back({MakePairKey(a._id, b._id), nullptr, &a, &b, true});
+}
+
 void PhysicsDispatch::Collect() {
     btCollisionDispatcher* dispatcher = static_cast<btCollisionDispatcher*>(_world.getDispatcher());
-    _touches.clear();
     const int count = dispatcher->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -69,12 +73,13 @@ void PhysicsDispatch::Collect() {
         Collider* a = ColliderOf(m->getBody0());
         Collider* b = ColliderOf(m->getBody1());
         if (!a || !b || a == b) continue;
-        if (!Touching(*m, IsTrigger(m->getBody0()) || IsTrigger(m->getBody1()))) continue;
-        _touches.push_back({MakePairKey(a->_id, b->_id), m});
+        const bool trigger = IsTrigger(m->getBody0()) || IsTrigger(m->getBody1());
+        if (!Touching(*m, trigger)) continue;
+        _touches.push_back({MakePairKey(a->_id, b->_id), m, a, b, trigger});
     }
     std::sort(_touches.begin(), _touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
 
-    // Merge this tick's touches with the last tick's pairs: new keys enter, missing keys exit.
+    // Merge this sub-step's touches with the last one's pairs: new keys enter, missing keys exit.
     _nextPairs.clear();
     size_t j = 0;
     for (size_t i = 0; i < _touches.size();) {
@@ -82,11 +87,10 @@ void PhysicsDispatch::Collect() {
         while (end < _touches.size() && _touches[end].key == _touches[i].key) ++end;
         const std::uint64_t key = _touches[i].key;
         while (j < _pairs.size() && _pairs[j].key < key) AddExit(_pairs[j++]);
-        const btPersistentManifold* m = _touches[i].manifold;
-        Collider* a = ColliderOf(m->getBody0());
-        Collider* b = ColliderOf(m->getBody1());
+        Collider* a = _touches[i].a;
+        Collider* b = _touches[i].b;
         if (a->_id > b->_id) std::swap(a, b);
-        const bool trigger = IsTrigger(m->getBody0()) || IsTrigger(m->getBody1());
+        const bool trigger = _touches[i].trigger;
         if (j < _pairs.size() && _pairs[j].key == key) {
             ++j;
         } else {
@@ -97,10 +101,12 @@ void PhysicsDispatch::Collect() {
     }
     while (j < _pairs.size()) AddExit(_pairs[j++]);
     _pairs.swap(_nextPairs);
+    _touches.clear();
 }
 
 void PhysicsDispatch::AddEnter(const Touch* first, const Touch* last, Collider& a, Collider& b, bool trigger) {
     Event& e = _events.emplace_back();
+    e.key = MakePairKey(a._id, b._id);
     e.kind = trigger ? Kind::TriggerEnter : Kind::ContactEnter;
     e.a = &a;
     e.b = &b;
@@ -116,6 +122,7 @@ void PhysicsDispatch::AddEnter(const Touch* first, const Touch* last, Collider& 
     c.rigidbodyObject = c.rigidbody ? &c.rigidbody->Object() : nullptr;
     c.relativeVelocity = VelocityOf(a) - VelocityOf(b);
     for (const Touch* t = first; t != last; ++t) {
+        if (!t->manifold) continue;
         const btPersistentManifold& m = *t->manifold;
         const bool aIsBody0 = m.getBody0() == a._body.get();
         const bool predictive = _world.IsPredictive(&m);
@@ -142,6 +149,7 @@ void PhysicsDispatch::AddExit(const Pair& pair) { _events.push_back(MakeExit(pai
 
 PhysicsDispatch::Event PhysicsDispatch::MakeExit(const Pair& pair) {
     Event e{};
+    e.key = pair.key;
     e.kind = pair.trigger ? Kind::TriggerExit : Kind::ContactExit;
     e.a = pair.a;
     e.b = pair.b;
@@ -171,18 +179,27 @@ void PhysicsDispatch::Deliver() {
     for (const Leave& leave : _leavesDelivering) {
         Collider* a = leave.a.Get();
         Collider* b = leave.b.Get();
-        if (a && b) Fire(MakeExit({0, a, b, leave.trigger}));
+        if (a && b) Fire(MakeExit({MakePairKey(a->_id, b->_id), a, b, leave.trigger}));
     }
     _leavesDelivering.clear();
     // Handlers never add to _events, so indices stay valid.
     for (size_t i = 0; i < _events.size(); ++i) Fire(_events[i]);
     _events.clear();
+    _dropped.clear();
 }
 
 void PhysicsDispatch::Fire(const Event& e) {
     const auto alive = [&] { return !e.aLife.expired() && !e.bLife.expired(); };
     const bool solid = e.kind == Kind::ContactEnter || e.kind == Kind::ContactExit;
+    const bool enter = e.kind == Kind::ContactEnter || e.kind == Kind::TriggerEnter;
     if (!alive()) return;
+    // A destroyed object sends nothing more; a collider that has left the world starts nothing new.
+    const bool destroyed = e.a->Object().IsDestroyed() || e.b->Object().IsDestroyed();
+    if (enter && (destroyed || !e.a->InWorld() || !e.b->InWorld())) {
+        DropEnter(e);
+        return;
+    }
+    if (!enter && (destroyed || std::find(_dropped.begin(), _dropped.end(), e.key) != _dropped.end())) return;
     DeliverTo(*e.a, *e.b, e.kind, solid ? &e.contact : nullptr, alive);
     if (!alive()) return;
     if (solid) {
@@ -192,6 +209,17 @@ void PhysicsDispatch::Fire(const Event& e) {
     } else {
         DeliverTo(*e.b, *e.a, e.kind, nullptr, alive);
     }
+}
+
+void PhysicsDispatch::DropEnter(const Event& e) {
+    _dropped.push_back(e.key);
+    // The side that left the world queued the end of this pair; nobody heard it begin.
+    const auto same = [&](const Leave& l) {
+        const Collider* a = l.a.Get();
+        const Collider* b = l.b.Get();
+        return (a == e.a && b == e.b) || (a == e.b && b == e.a);
+    };
+    _leaves.erase(std::remove_if(_leaves.begin(), _leaves.end(), same), _leaves.end());
 }
 
 template <class Alive>

@@ -12,6 +12,7 @@
 #include "Engine/Physics/DynamicsWorld.h"
 #include "Engine/Physics/PhysicsDispatch.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/TriggerSweeps.h"
 
 namespace Engine {
 namespace {
@@ -60,11 +61,50 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     bool _hitTriggers;
 };
 
+// A pose part way (`t` from 0 to 1) from `a` to `b`.
+btTransform Between(const btTransform& a, const btTransform& b, btScalar t) {
+    btTransform out;
+    out.setOrigin(a.getOrigin().lerp(b.getOrigin(), t));
+    if (a.getBasis() == b.getBasis())
+        out.setBasis(b.getBasis());
+    else
+        out.setRotation(a.getRotation().slerp(b.getRotation(), t));
+    return out;
+}
+
 int GroupOf(int layer) { return static_cast<int>(1u << static_cast<unsigned>(layer)); }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::COUNT; }
 
 }  // namespace
+
+struct PhysicsWorld::SubStepState {
+    struct Move {
+        Collider* collider;
+        btTransform from, to;  // its pose at the last tick and the one its transform gives now
+    };
+    struct Carried {
+        Collider* collider;
+        const Collider* carrier;
+        btTransform offset;  // its pose in the carrier's frame
+    };
+    struct Held {
+        btRigidBody* body;
+        btVector3 force, torque;
+    };
+
+    void Clear() {
+        moves.clear();
+        carried.clear();
+        dynamic.clear();
+        forces.clear();
+    }
+
+    std::vector<Move> moves;
+    std::vector<Carried> carried;
+    std::vector<Collider*> dynamic;
+    std::vector<Held> forces;
+};
 
 PhysicsWorld::PhysicsWorld() {
     _pairFilter = std::make_unique<PairFilter>();
@@ -82,7 +122,10 @@ PhysicsWorld::PhysicsWorld() {
     // Static colliders refresh their bounds only when they are moved.
     world->setForceUpdateAllAabbs(false);
     world->getPairCache()->setOverlapFilterCallback(_pairFilter.get());
+    world->limitSpeeds = [this] { LimitSpeeds(); };
     _dispatch = std::make_unique<PhysicsDispatch>(*world);
+    _sweeps = std::make_unique<TriggerSweeps>(*world, *_dispatch);
+    _subSteps = std::make_unique<SubStepState>();
     _world = std::move(world);
     _matrix.fill(0xFFFFFFFFu);
 }
@@ -94,10 +137,12 @@ PhysicsWorld::~PhysicsWorld() {
         c->_world = nullptr;
         c->_rigidbody = nullptr;
         c->_index = -1;
+        c->_triggerLayer = -1;
     }
     for (Rigidbody* rb : _rigidbodies) {
         rb->_world = nullptr;
         rb->_main = nullptr;
+        rb->_speedTracked = false;
     }
 }
 
@@ -166,12 +211,25 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
 
 // ---- ticks ----
 
+int PhysicsWorld::SubStepCount(float step) {
+    const float n = std::ceil(step / MAX_SUB_STEP - 1e-3f);
+    return static_cast<int>(std::clamp(n, 1.0f, static_cast<float>(MAX_SUB_STEPS)));
+}
+
 void PhysicsWorld::Step(float step) {
-    if (!(step > 0.0f)) return;
-    PreTick();
-    _world->stepSimulation(step, 0, step);
+    if (!(step > 0.0f) || !std::isfinite(step)) return;
+    const int n = SubStepCount(step);
+    const float h = step / static_cast<float>(n);
+    PreTick(n);
+    for (int k = 1; k <= n; ++k) {
+        if (k > 1) PreSubStep(k, n);
+        _sweeps->Begin();
+        _world->stepSimulation(h, 0, h);
+        _sweeps->End();
+        _dispatch->Collect();
+    }
+    _subStepTotal += n;
     PostTick();
-    _dispatch->Collect();
     ++_ticks;
     _dispatch->Deliver();
 }
@@ -184,7 +242,10 @@ void PhysicsWorld::SyncTransforms() {
     }
 }
 
-void PhysicsWorld::PreTick() {
+void PhysicsWorld::PreTick(int subSteps) {
+    _sweeps->Clear();
+    SubStepState& sub = *_subSteps;
+    sub.Clear();
     for (size_t i = 0; i < _colliders.size(); ++i) {
         Collider& c = *_colliders[i];
         if (c.Object().Layer() != c._syncedLayer) Refile(c, false);
@@ -198,8 +259,64 @@ void PhysicsWorld::PreTick() {
         }
         // Unmoved bodies cost one comparison.
         if (c.Object().GetTransform().Version() != c._syncedVersion) Follow(c, false);
-        if (c._role == Collider::Role::Dynamic) c._velocityBeforeStep = ToEngine(c._body->getLinearVelocity());
+        if (c._role == Collider::Role::Static) continue;
+        btRigidBody& body = *c._body;
+        // Without triggers in the world only moving triggers are swept; the common tick skips the look.
+        const bool sweep = (c._isTrigger || _triggerLayers != 0) && NeedsSweep(c);
+        if (c._role == Collider::Role::Dynamic) {
+            c._velocityBeforeStep = ToEngine(body.getLinearVelocity());
+            if (sweep) _sweeps->Add(c, nullptr);
+            if (subSteps == 1) continue;
+            sub.dynamic.push_back(&c);
+            if (!body.getTotalForce().isZero() || !body.getTotalTorque().isZero())
+                sub.forces.push_back({&body, body.getTotalForce(), body.getTotalTorque()});
+            continue;
+        }
+        if (!sweep && subSteps == 1) continue;
+        const Collider* carrier = CarrierOf(c);
+        if (sweep) _sweeps->Add(c, carrier);
+        if (subSteps == 1) continue;
+        if (carrier)
+            sub.carried.push_back({&c, carrier, btTransform::getIdentity()});
+        else if (!(body.getInterpolationWorldTransform() == body.getWorldTransform()))
+            sub.moves.push_back({&c, body.getInterpolationWorldTransform(), body.getWorldTransform()});
     }
+    if (subSteps == 1) return;
+    // A kinematic body takes its tick's motion in equal parts, one per sub-step.
+    const btScalar first = btScalar(1) / btScalar(subSteps);
+    for (const SubStepState::Move& m : sub.moves) m.collider->_body->setWorldTransform(Between(m.from, m.to, first));
+    // A carried collider moves with its body through the sub-steps; its first one takes a
+    // sub-step's share of its last move, so the speed it pushes with is not multiplied.
+    for (SubStepState::Carried& c : sub.carried) {
+        btRigidBody& body = *c.collider->_body;
+        c.offset = c.carrier->_body->getWorldTransform().inverse() * body.getWorldTransform();
+        body.setInterpolationWorldTransform(Between(body.getInterpolationWorldTransform(), body.getWorldTransform(), 1 - first));
+    }
+}
+
+void PhysicsWorld::PreSubStep(int k, int n) {
+    const SubStepState& sub = *_subSteps;
+    const btScalar t = btScalar(k) / btScalar(n);
+    for (const SubStepState::Move& m : sub.moves) m.collider->_body->setWorldTransform(k == n ? m.to : Between(m.from, m.to, t));
+    for (const SubStepState::Carried& c : sub.carried)
+        c.collider->_body->setWorldTransform(c.carrier->_body->getWorldTransform() * c.offset);
+    for (Collider* c : sub.dynamic) c->_velocityBeforeStep = ToEngine(c->_body->getLinearVelocity());
+    // Bullet clears forces after each step; a force added for the tick lasts all of it.
+    for (const SubStepState::Held& f : sub.forces) {
+        f.body->applyCentralForce(f.force);
+        f.body->applyTorque(f.torque);
+    }
+}
+
+bool PhysicsWorld::NeedsSweep(const Collider& c) const {
+    const std::uint32_t meets = CollisionMask(c._syncedLayer);
+    return c._isTrigger ? meets != 0 : (meets & _triggerLayers) != 0;
+}
+
+const Collider* PhysicsWorld::CarrierOf(const Collider& c) {
+    const Rigidbody* rb = c._rigidbody;
+    if (c._role != Collider::Role::Kinematic || !rb || !rb->_main || rb->_main == &c) return nullptr;
+    return rb->_main->_role == Collider::Role::Dynamic ? rb->_main : nullptr;
 }
 
 void PhysicsWorld::PostTick() {
@@ -311,6 +428,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
     if (rb._world) return;
     rb._world = this;
     _rigidbodies.push_back(&rb);
+    TrackSpeedLimit(rb);
     // Colliders under the new body now move with it.
     _scratch.clear();
     rb.Object().CollectInChildren<Collider>(_scratch, false);
@@ -324,6 +442,10 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
     rb._world = nullptr;
     rb._main = nullptr;
     _rigidbodies.erase(std::remove(_rigidbodies.begin(), _rigidbodies.end(), &rb), _rigidbodies.end());
+    if (rb._speedTracked) {
+        _speedLimited.erase(std::remove(_speedLimited.begin(), _speedLimited.end(), &rb), _speedLimited.end());
+        rb._speedTracked = false;
+    }
     _scratch.clear();
     for (Collider* c : _colliders)
         if (c->_rigidbody == &rb) _scratch.push_back(c);
@@ -333,6 +455,28 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
             Refile(*c, false);
         else
             c->_rigidbody = nullptr;
+    }
+}
+
+void PhysicsWorld::TrackSpeedLimit(Rigidbody& rb) {
+    const bool limited = rb._world == this && rb._maxSpeed > 0.0f;
+    if (limited == rb._speedTracked) return;
+    if (limited)
+        _speedLimited.push_back(&rb);
+    else
+        _speedLimited.erase(std::remove(_speedLimited.begin(), _speedLimited.end(), &rb), _speedLimited.end());
+    rb._speedTracked = limited;
+}
+
+void PhysicsWorld::LimitSpeeds() {
+    for (Rigidbody* rb : _speedLimited) {
+        Collider* c = rb->_main;
+        if (!c || c->_role != Collider::Role::Dynamic) continue;
+        btRigidBody& body = *c->_body;
+        const btVector3 v = body.getLinearVelocity();
+        const btScalar max = rb->_maxSpeed;
+        const btScalar speed2 = v.length2();
+        if (speed2 > max * max) body.setLinearVelocity(v * (max / std::sqrt(speed2)));
     }
 }
 
@@ -361,6 +505,25 @@ void PhysicsWorld::ExtractBody(Collider& c) {
         rb->_angularVelocity = ToEngine(c._body->getAngularVelocity());
     }
     _world->removeRigidBody(c._body.get());
+    CountTrigger(c, false);
+}
+
+void PhysicsWorld::CountTrigger(Collider& c, bool in) {
+    int& layer = c._triggerLayer;
+    if (in == (layer >= 0)) return;
+    if (in) {
+        if (!c._isTrigger || !ValidLayer(c._syncedLayer)) return;
+        layer = c._syncedLayer;
+        ++_triggersOnLayer[static_cast<size_t>(layer)];
+    } else {
+        --_triggersOnLayer[static_cast<size_t>(layer)];
+    }
+    const std::uint32_t bit = 1u << static_cast<unsigned>(layer);
+    if (_triggersOnLayer[static_cast<size_t>(layer)] > 0)
+        _triggerLayers |= bit;
+    else
+        _triggerLayers &= ~bit;
+    if (!in) layer = -1;
 }
 
 void PhysicsWorld::RebuildShape(Collider& c, const Vector3& scale) {
@@ -399,6 +562,7 @@ void PhysicsWorld::InsertBody(Collider& c) {
     if (c._role == Collider::Role::Static) c._body->forceActivationState(ISLAND_SLEEPING);
     c._syncedVersion = c.Object().GetTransform().Version();
     c._syncedLayer = layer;
+    CountTrigger(c, true);
 }
 
 void PhysicsWorld::ConfigureBody(Collider& c) {

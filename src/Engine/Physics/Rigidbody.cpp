@@ -1,6 +1,7 @@
 #include "Engine/Physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -83,6 +84,11 @@ void Rigidbody::SetAngularDrag(float drag) {
 void Rigidbody::SetCollisionDetection(CollisionDetection mode) {
     _collisionDetection = mode;
     ApplySettings();
+}
+
+void Rigidbody::SetMaxSpeed(float speed) {
+    _maxSpeed = std::isfinite(speed) && speed > 0.0f ? speed : 0.0f;
+    if (_world) _world->TrackSpeedLimit(*this);
 }
 
 void Rigidbody::ApplyVelocityFactors(Vector3& linear, Vector3& angular) const {

@@ -67,6 +67,13 @@ public:
     void SetAngularDrag(float drag);
     CollisionDetection GetCollisionDetection() const { return _collisionDetection; }
     void SetCollisionDetection(CollisionDetection mode);
+    // The fastest a dynamic body may move, in units per second (0 = no limit; negative or not a
+    // number means none too). Bounces can add speed (a ball wedged between two bouncy surfaces gains
+    // on every hit), so the world scales a faster velocity back to this length, keeping its
+    // direction, after every solver pass of every sub-step; a velocity set above it is cut at the
+    // next sub-step, before the body moves.
+    float MaxSpeed() const { return _maxSpeed; }
+    void SetMaxSpeed(float speed);
 
     // World-space linear velocity. Setting it zeroes the frozen position axes; kinematic and static
     // bodies ignore it (a kinematic body's velocity comes from its motion).
@@ -109,10 +116,12 @@ private:
     float _mass = 1.0f;
     float _drag = 0.0f;
     float _angularDrag = 0.0f;
+    float _maxSpeed = 0.0f;
     BodyType _type;
     RigidbodyConstraints _constraints = RigidbodyConstraints::None;
     CollisionDetection _collisionDetection = CollisionDetection::Discrete;
     bool _useGravity = true;
+    bool _speedTracked = false;  // in the world's list of speed-limited bodies
 };
 
 }  // namespace Engine

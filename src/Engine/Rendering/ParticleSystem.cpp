@@ -49,7 +49,8 @@ void ParticleSystem::Emit(int count) {
     const Vector3 origin = GetTransform().Position();
     _particles.reserve(_particles.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const Vector3 dir = RandomDirection();
+        Vector3 dir = RandomDirection();
+        if (_settings.twoSided && (i % 2) == 1) dir = -dir;
         const float speed = Lerp(_settings.speedMin, _settings.speedMax, NextUnit());
         const float life = std::max(1e-3f, Lerp(_settings.lifetimeMin, _settings.lifetimeMax, NextUnit()));
         const Vector3 offset = _settings.emitRadius > 0.0f ? RandomDirection() * (_settings.emitRadius * NextUnit())

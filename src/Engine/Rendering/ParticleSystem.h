@@ -21,6 +21,7 @@ struct ParticleSettings {
     float drag = 0.0f;                     // fraction of speed lost per second
     // Directions lie within this angle (degrees) of the object's up; 180 scatters in all directions.
     float spreadAngle = 180.0f;
+    bool twoSided = false;    // every other particle leaves along the opposite direction (streaks)
     float emitRadius = 0.0f;  // particles start inside a sphere this size around the object
     int maxParticles = 512;   // a play beyond this spawns only what fits
     bool useUnscaledTime = false;
@@ -48,6 +49,8 @@ public:
     void Play() { Emit(_settings.burstCount); }
     void Emit(int count);
     void Clear() { _particles.clear(); }
+    // Room for this many live particles up front, so plays up to maxParticles never allocate.
+    void Reserve(int count) { _particles.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
     bool IsPlaying() const { return !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     const std::vector<Particle>& Particles() const { return _particles; }

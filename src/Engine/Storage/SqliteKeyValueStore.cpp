@@ -1,9 +1,12 @@
 #include "Engine/Storage/SqliteKeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string_view>
@@ -185,6 +188,11 @@ bool WriteChanges(sqlite3* db, bool clearFirst,
     return Exec(db, "COMMIT", failure);
 }
 
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 // SQLite rewrites or deletes the journal siblings of a file it cannot read, so a file that is plainly
 // not a database is rejected before SQLite touches it, leaving everything to be moved aside as found.
 bool HasForeignHeader(const fs::path& file) {
@@ -196,6 +204,88 @@ bool HasForeignHeader(const fs::path& file) {
     return count > 0 && std::string_view(header, count) != MAGIC;
 }
 
+// A save that is plainly not ours: something other than a database where the file should be.
+bool IsForeignFile(const fs::path& file, std::string& reason) {
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(file, ec))) {
+        reason = "it is a directory";
+        return true;
+    }
+    if (HasForeignHeader(file)) {
+        reason = "file is not a database";
+        return true;
+    }
+    return false;
+}
+
+// Result codes that blame what the file holds rather than something around it (a lock, a journal
+// entry, permissions). Only these may get a save moved aside.
+bool IsContentProblem(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_MISMATCH:
+        case SQLITE_ERROR:  // our own layout checks, and SQL that does not fit the file's tables
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsLockProblem(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// SQLite reads on when the shared-memory file cannot be used but refuses every write, so a write lock
+// is taken once to prove writes work. Another writer holding the lock proves it too: flushes retry.
+bool TakesWrites(sqlite3* db, Failure& failure) {
+    if (Exec(db, "BEGIN IMMEDIATE; COMMIT;", failure)) return true;
+    Failure ignored;
+    if (sqlite3_get_autocommit(db) == 0) Exec(db, "ROLLBACK", ignored);
+    return IsLockProblem(failure.code);
+}
+
+// The read-only checks and the rows; nothing here writes to the file or its siblings.
+bool ReadSave(sqlite3* db, std::map<std::string, int, std::less<>>& values, bool& isNew, Failure& failure) {
+    return QuickCheck(db, failure) && InspectSchema(db, isNew, failure) &&
+           (isNew || LoadRows(db, values, failure));
+}
+
+// immutable=1 reads the main file alone, ignoring the journal siblings and every lock: the last
+// resort when those cannot be used (a read-only folder with no shared-memory file, a directory in
+// the way). A WAL-mode main file on its own always holds a complete, earlier state of the save.
+std::string ImmutableUri(const fs::path& file) {
+    static constexpr std::string_view PLAIN = "/-._~";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) != 0 || PLAIN.find(static_cast<char>(c)) != std::string_view::npos) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Names what keeps a readable save from being written, in the player's terms where it can tell.
+std::string DescribeObstacle(const fs::path& file, const std::string& fallback) {
+    for (const char* suffix : SIBLING_SUFFIXES) {
+        fs::path sibling = file.string() + suffix;
+        std::error_code ec;
+        auto status = fs::status(sibling, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            return sibling.filename().string() + " is in the way (it is not a file)";
+        }
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + " is read-only";
+    if (Exists(file) && ::access(file.c_str(), W_OK) != 0) return "the file is read-only";
+    return fallback;
+}
+
 std::string Timestamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -203,11 +293,6 @@ std::string Timestamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
 }
 
 // Renames the file (and its journal siblings) to "<name>.corrupt-<time>", never over an earlier one.
@@ -243,7 +328,8 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std::move(file)) {}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    if (HasUnflushedChanges()) {
+    // Without a writable file the loss was reported when the store was opened.
+    if (_db && HasUnflushedChanges()) {
         Log::Warning("[Storage] Closing {} with {} unflushed change(s); they are discarded", _file.string(),
                      _pending.size() + (_clearPending ? 1 : 0));
     }
@@ -257,14 +343,30 @@ void SqliteKeyValueStore::Load() {
                    _file.parent_path().string(), ec.message());
         return;
     }
-    bool existed = Exists(_file);
-    std::string reason;
-    OpenResult result = TryOpen(reason);
-    if (result == OpenResult::Ok) return;
-    if (result == OpenResult::InUse || !existed) {
-        Log::Error("[Storage] Cannot open save file {} ({}); progress will not be saved", _file.string(),
-                   reason);
+    // Nothing is written, repaired or moved aside without the lock: another game may own the file.
+    _lock = FileLock::Acquire(_file.string() + ".lock");
+    if (_lock.GetStatus() != FileLock::Status::Held) {
+        const std::string why = _lock.GetStatus() == FileLock::Status::InUse
+                                    ? std::string("it is in use by another running copy of the game")
+                                    : DescribeObstacle(_file, _lock.Problem());
+        std::string readReason;
+        const OpenResult read = LoadReadOnly(readReason);
+        ReportNotSaving(why, read, readReason);
         return;
+    }
+    std::string reason;
+    OpenResult result = IsForeignFile(_file, reason) ? OpenResult::Unreadable : OpenForWriting(reason);
+    if (result == OpenResult::Ok) return;
+    if (result == OpenResult::Blocked) {
+        // The file may be fine and something around it in the way: only a file that cannot be read
+        // even on its own is set aside.
+        std::string readReason;
+        result = LoadReadOnly(readReason);
+        if (result != OpenResult::Unreadable) {
+            ReportNotSaving(DescribeObstacle(_file, reason), result, readReason);
+            return;
+        }
+        reason = readReason;
     }
     auto aside = MoveAside(_file, ec);
     if (!aside) {
@@ -276,41 +378,87 @@ void SqliteKeyValueStore::Load() {
     }
     Log::Error("[Storage] Save file {} is unreadable ({}); moved aside to {}", _file.string(), reason,
                aside->string());
-    if (TryOpen(reason) != OpenResult::Ok) {
+    if (OpenForWriting(reason) != OpenResult::Ok) {
         Log::Error("[Storage] Cannot create save file {} ({}); progress will not be saved", _file.string(),
                    reason);
     }
 }
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(std::string& reason) {
-    if (HasForeignHeader(_file)) {
-        reason = "file is not a database";
-        return OpenResult::Unreadable;
+// One line, once: the game plays on with what could be read.
+void SqliteKeyValueStore::ReportNotSaving(const std::string& why, OpenResult read,
+                                          const std::string& readReason) {
+    if (read != OpenResult::Ok) {
+        Log::Error("[Storage] Cannot read save file {} ({}; {}); progress will not be saved", _file.string(),
+                   why, readReason);
+    } else if (_values.empty()) {
+        Log::Warning("[Storage] Cannot write save file {} ({}); progress will not be saved", _file.string(),
+                     why);
+    } else {
+        Log::Warning(
+            "[Storage] Cannot write save file {} ({}); playing on with the saved progress, but progress "
+            "will not be saved",
+            _file.string(), why);
     }
+}
+
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::OpenForWriting(std::string& reason) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);  // closed on every failure path below
     if (rc != SQLITE_OK) {
         reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        return OpenResult::Unreadable;
+        return OpenResult::Blocked;
+    }
+    // SQLite quietly opens a file it may not write read-only; every flush would then fail.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        reason = "the file is read-only";
+        return OpenResult::Blocked;
     }
     sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
     Failure failure;
     std::map<std::string, int, std::less<>> values;
     bool isNew = false;
     // The read-only checks come first, so a file that fails them is moved aside exactly as found.
-    bool ok = QuickCheck(raw, failure) && InspectSchema(raw, isNew, failure) &&
-              (isNew || LoadRows(raw, values, failure)) && UseWal(raw, _file, failure) &&
-              Exec(raw, "PRAGMA synchronous = FULL", failure) && (!isNew || CreateSchema(raw, failure));
+    bool ok = ReadSave(raw, values, isNew, failure) && UseWal(raw, _file, failure) &&
+              Exec(raw, "PRAGMA synchronous = FULL", failure) &&
+              (isNew ? CreateSchema(raw, failure) : TakesWrites(raw, failure));
     if (!ok) {
         reason = failure.message;
-        // Another process holding a lock is no reason to discard the save.
-        int code = failure.code & 0xff;
-        return code == SQLITE_BUSY || code == SQLITE_LOCKED ? OpenResult::InUse : OpenResult::Unreadable;
+        return OpenResult::Blocked;
     }
     _db = std::move(db);
     _values = std::move(values);
     return OpenResult::Ok;
+}
+
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::LoadReadOnly(std::string& reason) {
+    if (!Exists(_file)) return OpenResult::Ok;  // nothing saved yet
+    if (IsForeignFile(_file, reason)) return OpenResult::Unreadable;
+    Failure failure;
+    bool locked = false;
+    // First with the journal siblings (they may hold the newest progress), then the main file alone.
+    for (bool immutable : {false, true}) {
+        const std::string name = immutable ? ImmutableUri(_file) : _file.string();
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0),
+                                 nullptr);
+        Database db(raw);
+        if (rc != SQLITE_OK) {
+            failure = {rc, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
+            continue;
+        }
+        sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
+        std::map<std::string, int, std::less<>> values;
+        bool isNew = false;
+        if (ReadSave(raw, values, isNew, failure)) {
+            _values = std::move(values);
+            return OpenResult::Ok;
+        }
+        locked = locked || IsLockProblem(failure.code);
+    }
+    reason = failure.message;
+    // The main file read on its own while another process writes it may look torn: never blame it then.
+    return IsContentProblem(failure.code) && !locked ? OpenResult::Unreadable : OpenResult::Blocked;
 }
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
@@ -340,20 +488,20 @@ void SqliteKeyValueStore::DeleteAll() {
 }
 
 void SqliteKeyValueStore::Flush() {
-    if (!HasUnflushedChanges()) return;
-    if (!_db) {
-        Log::Error("[Storage] Cannot save to {}: no save file is open; changes stay in memory only",
-                   _file.string());
-        return;
-    }
+    // Without a writable file the changes stay in memory; that was reported once, when opening.
+    if (!HasUnflushedChanges() || !_db) return;
     Failure failure;
     if (WriteChanges(_db.get(), _clearPending, _pending, failure)) {
         _pending.clear();
         _clearPending = false;
+        _flushFailureReported = false;
         return;
     }
     Failure ignored;
     if (sqlite3_get_autocommit(_db.get()) == 0) Exec(_db.get(), "ROLLBACK", ignored);
+    // A disk that stays full fails every save point: say so once, not once per flush.
+    if (_flushFailureReported) return;
+    _flushFailureReported = true;
     Log::Error("[Storage] Cannot save to {} ({}); changes are kept and retried on the next flush",
                _file.string(), failure.message);
 }

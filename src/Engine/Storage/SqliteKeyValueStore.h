@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Storage/FileLock.h"
 #include "Engine/Storage/KeyValueStore.h"
 
 struct sqlite3;
@@ -19,9 +20,13 @@ namespace Engine {
 // The destructor does not flush: the application flushes at save points and on quit.
 class SqliteKeyValueStore : public KeyValueStore {
 public:
-    // Never fails and never throws. Creates the directory if needed. A save file that cannot be read
-    // is logged, moved aside under a timestamped name and replaced by a fresh one. If no file can be
-    // used at all the store still works but only in memory (IsPersistent() is false; flushes log errors).
+    // Never fails and never throws. Creates the directory if needed and holds "<file>.lock" while open,
+    // so only one running game writes the save. Only a save file that is itself unreadable (not a
+    // database, damaged, not our layout) is logged, moved aside under a timestamped name and replaced by
+    // a fresh one. Anything else in the way (the save in use by another game, a read-only folder or
+    // file, a journal entry that cannot be used) is logged once and the saved progress is loaded read-only.
+    // Without a writable file the store still works but only in memory (IsPersistent() is false;
+    // flushes keep the changes and say nothing more).
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& file);
 
     ~SqliteKeyValueStore() override;
@@ -33,7 +38,8 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    // On failure logs an error and keeps every change pending, so the next Flush retries it.
+    // On failure keeps every change pending, so the next Flush retries it. The failure is logged once,
+    // and again only after a flush has succeeded in between.
     void Flush() override;
 
     const std::filesystem::path& File() const { return _file; }
@@ -45,15 +51,20 @@ private:
         void operator()(sqlite3* db) const;
     };
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-    enum class OpenResult { Ok, Unreadable, InUse };
+    // Unreadable: the save file itself is at fault. Blocked: something else is in the way.
+    enum class OpenResult { Ok, Unreadable, Blocked };
 
     explicit SqliteKeyValueStore(std::filesystem::path file);
 
     void Load();
-    OpenResult TryOpen(std::string& reason);
+    OpenResult OpenForWriting(std::string& reason);
+    OpenResult LoadReadOnly(std::string& reason);
+    void ReportNotSaving(const std::string& why, OpenResult read, const std::string& readReason);
 
     std::filesystem::path _file;
+    FileLock _lock;
     Database _db;
+    bool _flushFailureReported = false;
     std::map<std::string, int, std::less<>> _values;
     // Changes since the last successful flush; nullopt marks a delete.
     std::map<std::string, std::optional<int>, std::less<>> _pending;

@@ -8,6 +8,7 @@
 #include "Game/Backend/Meta/AccountData/AccountData.h"
 #include "Game/Backend/Meta/MetaStatistics/UpgradeMetaStatisticsProvider.h"
 #include "Game/DependencyInjection/PrefsSaveStore.h"
+#include "Game/Frontend/SFX/SoundController.h"
 #include "Game/Utilities/Initializer.h"
 
 namespace Game {
@@ -24,6 +25,7 @@ void ProjectInstaller::InstallBindings() {
     BindInterfacesAndSelfTo<AnalyticsService>();
     BindInterfacesAndSelfTo<BiomeProvider>();
     BindInterfacesAndSelfTo<UpgradeMetaStatisticsProvider>();
+    BindInterfacesAndSelfFromTemplate<SoundController>(_soundController, nullptr);
 }
 
 }  // namespace Game

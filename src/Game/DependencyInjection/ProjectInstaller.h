@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/DependencyInjection/Installers.h"
 
 namespace Engine {
@@ -15,8 +16,10 @@ class BiomeDatabase;
 // Project-wide services: built once at start-up, kept across scene loads.
 class ProjectInstaller : public Engine::ComponentInstaller {
 public:
-    ProjectInstaller(BiomeDatabase& biomeDatabase, Engine::IPhysicsQueries& physics, std::filesystem::path saveDirectory)
-        : _biomeDatabase(&biomeDatabase), _physics(&physics), _saveDirectory(std::move(saveDirectory)) {}
+    ProjectInstaller(BiomeDatabase& biomeDatabase, Engine::IPhysicsQueries& physics, std::filesystem::path saveDirectory,
+                     Engine::ObjectTemplate soundController)
+        : _biomeDatabase(&biomeDatabase), _physics(&physics), _saveDirectory(std::move(saveDirectory)),
+          _soundController(std::move(soundController)) {}
     void InstallBindings() override;
 
 private:
@@ -25,6 +28,8 @@ private:
     Engine::IPhysicsQueries* _physics;
     // Where the analytics sink writes its progression events.
     std::filesystem::path _saveDirectory;
+    // The application's one sound controller, made in the persistent scene.
+    Engine::ObjectTemplate _soundController;
 };
 
 }  // namespace Game

@@ -187,13 +187,13 @@ TEST_F(PhysicsBodyTest, TypeChangesKeepTheBodyWhereItIs) {
 
 TEST_F(PhysicsBodyTest, LayerChangeAppliesTheMatrixFromTheNextTick) {
     Wall("wall", {2.0f, 0, 0}, {0.2f, 2, 4});
-    world.SetLayerCollision(PhysicsSetup::BALL, 0, false);
+    world.SetLayerCollision(GamePhysics::BALL, 0, false);
     Rigidbody& ball = Ball("ball", {0, 0, 0}, {10.0f, 0, 0});
-    ball.Object().SetLayer(PhysicsSetup::SHIELD);
+    ball.Object().SetLayer(GamePhysics::SHIELD);
     Frames(25);
     EXPECT_LT(ball.GetTransform().Position().x, 1.9f);  // shields meet the default layer
 
-    ball.Object().SetLayer(PhysicsSetup::BALL);
+    ball.Object().SetLayer(GamePhysics::BALL);
     ball.GetTransform().SetPosition({0, 0, 0});
     ball.SetVelocity({10.0f, 0, 0});
     Frames(25);

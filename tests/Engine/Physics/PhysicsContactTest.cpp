@@ -68,10 +68,10 @@ TEST_F(PhysicsContactTest, FastBallContactPointLiesOnTheWallFace) {
 
 TEST_F(PhysicsContactTest, ContactWithAChildColliderNamesTheBodyObject) {
     SceneObject& player = rt.CreateObject("player");
-    player.SetLayer(PhysicsSetup::PLAYER);
+    player.SetLayer(GamePhysics::PLAYER);
     player.AddComponent<Rigidbody>(BodyType::Kinematic);
     SceneObject& shell = rt.CreateObject("shell", &player.GetTransform());
-    shell.SetLayer(PhysicsSetup::PLAYER);
+    shell.SetLayer(GamePhysics::PLAYER);
     shell.GetTransform().SetLocalPosition({2.0f, 0, 0});
     shell.AddComponent<BoxCollider>(Vector3(0.4f)).SetMaterial(PhysicsMaterial::Bouncy());
     auto& playerEar = player.AddComponent<Recorder>();
@@ -118,7 +118,7 @@ TEST_F(PhysicsContactTest, FastTriggerBallPassesThroughWallsAndEnemies) {
 }
 
 TEST_F(PhysicsContactTest, KinematicEnemyWalkingIntoTheKillWallTriggersIt) {
-    SceneObject& killWall = Wall("killwall", {0, 0, -1.0f}, {6, 2, 0.5f}, PhysicsSetup::KILL_WALL);
+    SceneObject& killWall = Wall("killwall", {0, 0, -1.0f}, {6, 2, 0.5f}, GamePhysics::KILL_WALL);
     killWall.GetComponent<Collider>()->SetTrigger(true);
     SceneObject& enemy = Enemy("enemy", {0, 0, 2.0f});
     auto& ear = enemy.AddComponent<Recorder>();
@@ -135,10 +135,10 @@ TEST_F(PhysicsContactTest, KinematicEnemyWalkingIntoTheKillWallTriggersIt) {
 TEST_F(PhysicsContactTest, GhostBallPassesThroughEnemiesWhileItsChildTriggerHitsThem) {
     SceneObject& enemy = Enemy("enemy", {2.0f, 0, 0});
     auto& enemyEar = enemy.AddComponent<Recorder>();
-    Rigidbody& ghost = Ball("ghost", {0, 0, 0}, {6.0f, 0, 0}, PhysicsSetup::GHOST_BALL);
+    Rigidbody& ghost = Ball("ghost", {0, 0, 0}, {6.0f, 0, 0}, GamePhysics::GHOST_BALL);
     auto& ghostEar = ghost.Object().AddComponent<Recorder>();
     SceneObject& sensor = rt.CreateObject("sensor", &ghost.GetTransform());
-    sensor.SetLayer(PhysicsSetup::BALL);
+    sensor.SetLayer(GamePhysics::BALL);
     sensor.AddComponent<SphereCollider>(0.3f).SetTrigger(true);
     auto& sensorEar = sensor.AddComponent<Recorder>();
     Frames(60);
@@ -257,6 +257,138 @@ TEST_F(PhysicsContactTest, DisabledComponentsHearNothing) {
     Ball("ball", {0, 0, 0}, {10.0f, 0, 0});
     Frames(20);
     EXPECT_TRUE(ear.heard.empty());
+}
+
+// Sub-steps collect a tick's changes in the order they happened; a bounce that begins and ends
+// inside one tick (ticks of 0.1 s at time scale 5) arrives as an enter, then an exit, after it.
+TEST_F(PhysicsContactTest, ContactBeginningAndEndingInOneTickArrivesAsEnterThenExit) {
+    SetTimeScale(5.0f);
+    SceneObject& wall = Wall("wall", {1.0f, 0, 0}, {0.2f, 2, 4});
+    // Meets the wall's face (0.9) after 0.125 s: the second sub-step of the second tick.
+    Rigidbody& ball = Ball("ball", {0, 0, 0}, {6.0f, 0, 0});
+    auto& ballEar = ball.Object().AddComponent<Recorder>();
+    auto& wallEar = wall.AddComponent<Recorder>();
+    Frames(5);
+    for (Recorder* ear : {&ballEar, &wallEar}) {
+        ASSERT_EQ(ear->Count("contact-enter"), 1);
+        ASSERT_EQ(ear->Count("contact-exit"), 1);
+        ASSERT_EQ(ear->heard.size(), 2u);
+        EXPECT_EQ(ear->heard[0].kind, "contact-enter");
+        EXPECT_EQ(ear->heard[1].kind, "contact-exit");
+        EXPECT_EQ(ear->heard[0].tick, 2);
+        EXPECT_EQ(ear->heard[1].tick, 2);
+    }
+    // The enter still carries the hit as it happened.
+    EXPECT_NEAR(ballEar.First("contact-enter")->contact.relativeVelocity.x, 6.0f, 1e-3f);
+    EXPECT_NEAR(ball.Velocity().x, -6.0f, 6e-3f);
+}
+
+struct CrossingCase {
+    const char* name;
+    bool ghost;  // a ghost ball's child trigger through an enemy; else a solid ball through a thin static trigger
+    float speed;
+    float timeScale;
+};
+
+// A collider that moves further than its own size in a sub-step is swept for trigger pairs, so a
+// fast crossing is never missed and never doubled, whatever the phase of the ticks against it.
+TEST_F(PhysicsContactTest, FastCrossingsOfThinTriggersAreEachReportedOnce) {
+    const CrossingCase cases[] = {
+        {"ghost ball's 0.3 trigger through a 0.8-deep enemy", true, 100.0f, 1.0f},
+        {"ghost ball's 0.3 trigger through a 0.8-deep enemy", true, 60.0f, 2.0f},
+        {"ghost ball's 0.3 trigger through a 0.8-deep enemy", true, 100.0f, 5.0f},
+        {"0.15 ball through a 0.2-thick trigger", false, 40.0f, 1.0f},
+        {"0.15 ball through a 0.2-thick trigger", false, 100.0f, 5.0f},
+    };
+    constexpr int RUNS = 20;
+    for (const CrossingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << c.speed << " u/s, time scale " << c.timeScale);
+        SetTimeScale(c.timeScale);
+        SceneObject& target = c.ghost ? Enemy("target", {3.0f, 0, 0}, Vector3(0.8f, 2, 4)) : Wall("target", {3.0f, 0, 0}, {0.2f, 2, 4});
+        if (!c.ghost) target.GetComponent<Collider>()->SetTrigger(true);
+        auto& targetEar = target.AddComponent<Recorder>();
+        int wellReported = 0;
+        for (int run = 0; run < RUNS; ++run) {
+            targetEar.heard.clear();
+            // Starts spread over one sub-step's travel, so the crossings fall at every phase.
+            const float start = -1.0f - c.speed * PhysicsWorld::MAX_SUB_STEP * static_cast<float>(run) / RUNS;
+            Rigidbody& ball = Ball("ball", {start, 0, 0}, {c.speed, 0, 0}, c.ghost ? GamePhysics::GHOST_BALL : GamePhysics::BALL);
+            SceneObject* sensor = &ball.Object();
+            if (c.ghost) {
+                sensor = &rt.CreateObject("sensor", &ball.GetTransform());
+                sensor->SetLayer(GamePhysics::BALL);
+                sensor->AddComponent<SphereCollider>(0.3f).SetTrigger(true);
+            }
+            auto& sensorEar = sensor->AddComponent<Recorder>();
+            Frames(FramesFor((8.0f - start) / c.speed) + 1);
+            ASSERT_GT(ball.GetTransform().Position().x, 4.0f);
+            const bool once = sensorEar.Count("trigger-enter") == 1 && sensorEar.Count("trigger-exit") == 1 &&
+                              targetEar.Count("trigger-enter") == 1 && targetEar.Count("trigger-exit") == 1 &&
+                              sensorEar.heard.size() == 2 && sensorEar.heard[0].kind == "trigger-enter";
+            wellReported += once;
+            EXPECT_TRUE(once) << "run " << run << ": sensor heard " << sensorEar.heard.size() << ", target heard "
+                              << targetEar.heard.size();
+            rt.Destroy(ball.Object());
+            Frames(1);
+        }
+        EXPECT_EQ(wellReported, RUNS);
+        rt.Destroy(target);
+        Frames(1);
+    }
+}
+
+struct GoneCase {
+    const char* name;
+    bool trigger;  // two trigger zones; else two enemies the ball touches
+    bool destroy;  // else switched off
+};
+
+// A ball that starts touching two bodies hears both in one tick. When its first handler destroys
+// or switches it off, the event under way still reaches its other side, but the other body never
+// hears of a ball that is gone: no enter, and so no exit either.
+TEST_F(PhysicsContactTest, BallGoneInAnEarlierHandlerSendsNothingMoreThatTick) {
+    const GoneCase cases[] = {
+        {"trigger zones, ball destroyed", true, true},
+        {"trigger zones, ball switched off", true, false},
+        {"enemies, ball destroyed", false, true},
+        {"enemies, ball switched off", false, false},
+    };
+    for (const GoneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each overlaps the ball (radius 0.15 at the origin) by 0.05, one on either side.
+        SceneObject& left = Enemy("left", {-0.5f, 0, 0});
+        SceneObject& right = Enemy("right", {0.5f, 0, 0});
+        for (SceneObject* o : {&left, &right})
+            if (c.trigger) o->GetComponent<Collider>()->SetTrigger(true);
+        auto& leftEar = left.AddComponent<Recorder>();
+        auto& rightEar = right.AddComponent<Recorder>();
+        Rigidbody& ball = Ball("ball", {0, 0, 0}, {0, 0, 1.0f});
+        auto& ballEar = ball.Object().AddComponent<Recorder>();
+        int ballEnters = 0;  // the recorder goes with a destroyed ball
+        const auto gone = [&] {
+            ++ballEnters;
+            if (c.destroy)
+                rt.Destroy(ball.Object());
+            else
+                ball.Object().SetActive(false);
+        };
+        ballEar.onTriggerEnter = [&](Collider&) { gone(); };
+        ballEar.onContactEnter = [&](const Contact&) { gone(); };
+        Frames(3);
+
+        const char* enter = c.trigger ? "trigger-enter" : "contact-enter";
+        const char* exit = c.trigger ? "trigger-exit" : "contact-exit";
+        EXPECT_EQ(ballEnters, 1);
+        EXPECT_EQ(leftEar.Count(enter) + rightEar.Count(enter), 1);
+        // The body that heard the enter hears the end of the pair once the ball has left the
+        // world; nobody hears about a destroyed one.
+        EXPECT_EQ(leftEar.Count(exit) + rightEar.Count(exit), c.destroy ? 0 : 1);
+        EXPECT_EQ(leftEar.Count(exit), c.destroy ? 0 : leftEar.Count(enter));
+        if (!c.destroy) rt.Destroy(ball.Object());
+        rt.Destroy(left);
+        rt.Destroy(right);
+        Frames(1);
+    }
 }
 
 }  // namespace

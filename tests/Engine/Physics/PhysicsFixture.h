@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,14 +13,15 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/Contact.h"
-#include "Engine/Physics/PhysicsSetup.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 
 namespace PhysicsTesting {
 
 using namespace Engine;
+using Game::GamePhysics;
 
 constexpr float TICK = 0.02f;
 
@@ -68,15 +70,29 @@ private:
     }
 };
 
-// A runtime with a physics world of the game's layers, no gravity, one tick per frame.
+// A runtime with a physics world of the game's layers (these tests pin the pairs the game relies
+// on), no gravity, one tick per frame.
 class PhysicsFixture : public ::testing::Test {
 protected:
-    PhysicsFixture() : world(PhysicsSetup::Install(rt)) {
+    PhysicsFixture() : world(GamePhysics::Install(rt)) {
         Log::SetConsoleEnabled(false);
-        Time::SetFixedDeltaTime(TICK);
+        SetTimeScale(1.0f);
         world.SetGravity(Vector3(0.0f));
     }
-    ~PhysicsFixture() override { Log::SetConsoleEnabled(true); }
+    ~PhysicsFixture() override {
+        SetTimeScale(1.0f);
+        Log::SetConsoleEnabled(true);
+    }
+
+    // As the game's time manager does: the fixed step grows with the time scale, so each frame of
+    // TICK real seconds is still one tick, of TICK × scale seconds of game time.
+    void SetTimeScale(float scale) {
+        Time::SetTimeScale(scale);
+        Time::SetFixedDeltaTime(TICK * scale);
+    }
+    float GameTick() const { return Time::FixedDeltaTime(); }
+    // Frames (one tick each) covering `seconds` of game time.
+    int FramesFor(float seconds) const { return static_cast<int>(std::lround(seconds / GameTick())); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt.Step(TICK);
@@ -92,7 +108,7 @@ protected:
 
     // A ball as the game sets one up: bouncy, no gravity, flat on the floor, no spin, swept.
     Rigidbody& Ball(const std::string& name, const Vector3& position, const Vector3& velocity,
-                    int layer = PhysicsSetup::BALL, float radius = 0.15f) {
+                    int layer = GamePhysics::BALL, float radius = 0.15f) {
         SceneObject& o = rt.CreateObject(name);
         o.SetLayer(layer);
         o.GetTransform().SetPosition(position);
@@ -108,7 +124,7 @@ protected:
     // A kinematic box on the enemy layer, moved by its transform.
     SceneObject& Enemy(const std::string& name, const Vector3& position, const Vector3& size = Vector3(0.8f)) {
         SceneObject& o = rt.CreateObject(name);
-        o.SetLayer(PhysicsSetup::ENEMY);
+        o.SetLayer(GamePhysics::ENEMY);
         o.GetTransform().SetPosition(position);
         o.AddComponent<Rigidbody>(BodyType::Kinematic);
         o.AddComponent<BoxCollider>(size).SetMaterial(PhysicsMaterial::Bouncy());

@@ -25,7 +25,7 @@ TEST_F(PhysicsRaycastTest, RayFromInsideAColliderSkipsItForEveryShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         SceneObject& self = rt.CreateObject("self");
-        self.SetLayer(PhysicsSetup::ENEMY);
+        self.SetLayer(GamePhysics::ENEMY);
         c.add(self);
         auto hit = world.Raycast({0, 0.2f, 0.1f}, {0, 0, -1}, 5.0f, EnemyMask(), QueryTriggers::Collide);
         ASSERT_TRUE(hit.has_value());
@@ -40,9 +40,9 @@ TEST_F(PhysicsRaycastTest, RayFromInsideAColliderSkipsItForEveryShape) {
 
 TEST_F(PhysicsRaycastTest, MaxDistanceMaskAndTriggersDecideTheHit) {
     Enemy("enemy", {0, 0, -2.0f});  // face at z = -1.6
-    SceneObject& zone = Wall("zone", {0, 0, -1.0f}, {2, 2, 0.2f}, PhysicsSetup::ENEMY);  // face at z = -0.9
+    SceneObject& zone = Wall("zone", {0, 0, -1.0f}, {2, 2, 0.2f}, GamePhysics::ENEMY);  // face at z = -0.9
     zone.GetComponent<Collider>()->SetTrigger(true);
-    Wall("bumper", {0, 0, -3.0f}, {2, 2, 0.2f}, PhysicsSetup::BUMPER);  // face at z = -2.9
+    Wall("bumper", {0, 0, -3.0f}, {2, 2, 0.2f}, GamePhysics::BUMPER);  // face at z = -2.9
 
     struct Case {
         const char* what;

@@ -127,13 +127,17 @@ TEST_F(StorageSqlite, UnusableDirectoryFallsBackToMemory) {
     auto store = SqliteKeyValueStore::Open(file);
     EXPECT_FALSE(store->IsPersistent());
     EXPECT_TRUE(log.Contains(LogLevel::Error, (_dir / "blocker").string()));
+    EXPECT_EQ(log.Count("progress will not be saved"), 1);
 
     store->SetInt("x", 3);
     log.Clear();
     store->Flush();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
+    store->Flush();
     EXPECT_EQ(store->GetInt("x"), 3);
     EXPECT_TRUE(store->HasUnflushedChanges());
+    store.reset();
+    EXPECT_TRUE(log.Lines().empty()) << "said once when opening, not again per flush or on closing: "
+                                     << log.Texts().front();
 }
 
 // Write failures: the flush must be all-or-nothing and must keep every change for a retry.
@@ -186,6 +190,23 @@ TEST_F(StorageSqliteFlushFailure, FailedFlushWritesNothingAndRetries) {
     EXPECT_FALSE(reopened->HasKey("saved"));
 }
 
+TEST_F(StorageSqliteFlushFailure, LastingFailureIsReportedOnceUntilAFlushSucceeds) {
+    BreakWritesOf("poison");
+    auto store = Open();
+    store->SetInt("poison", 1);
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) store->Flush();
+    EXPECT_EQ(log.Count("Cannot save to"), 1);
+
+    Repair();
+    store->Flush();
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    BreakWritesOf("poison");
+    store->SetInt("poison", 2);
+    store->Flush();
+    EXPECT_EQ(log.Count("Cannot save to"), 2) << "a new failure after a success is news again";
+}
+
 TEST_F(StorageSqliteFlushFailure, FailedDeleteAllIsRetried) {
     BreakWritesOf("poison");
     auto store = Open();
@@ -220,6 +241,24 @@ TEST_F(StorageSqliteFlushFailure, FileLockedByAnotherWriterIsRetried) {
     EXPECT_TRUE(store->HasUnflushedChanges());
     store->Flush();
     EXPECT_EQ(Open()->GetInt("saved"), 7);
+}
+
+// An outside tool holding a write transaction while the game starts does not cost the session its saves.
+TEST_F(StorageSqliteFlushFailure, FileLockedByAnotherWriterAtOpenStillSaves) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto store = Open();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    store->SetInt("saved", 8);
+    store->Flush();
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("saved"), 8);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Game/Backend/ISaveStore.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
+#include "Game/Frontend/SFX/SoundController.h"
 #include "Game/Frontend/TimeManager.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
 #include "Game/Utilities/DependencyInjection/DependencyProvider.h"
@@ -132,6 +133,25 @@ TEST_F(GameFixture, ServicesBoundUnderInterfacesOnlyAreNotReachableByType) {
     EXPECT_NE(Project().TryResolve<Game::IUpdateProvider>(), nullptr);
     EXPECT_EQ(Gameplay()->TryResolve<Game::DependencyProvider>(), nullptr);
     EXPECT_NE(Gameplay()->TryResolve<Game::IDependencyProvider>(), nullptr);
+}
+
+TEST_F(GameFixture, OneSoundControllerServesEveryScopeAndOutlivesSceneLoads) {
+    auto& controller = Project().Resolve<Game::SoundController>();
+    EXPECT_EQ(&Project().Resolve<Game::ISoundController>(), static_cast<Game::ISoundController*>(&controller));
+    EXPECT_EQ(&controller.Object().GetScene(), &runtime->PersistentScene());
+
+    runtime->LoadSceneNow(Game::SceneNames::GAMEPLAY);
+    Frames(1);
+    ASSERT_NE(Gameplay(), nullptr);
+    EXPECT_EQ(&Gameplay()->Resolve<Game::ISoundController>(), static_cast<Game::ISoundController*>(&controller));
+    ASSERT_EQ(controller.FreeVoices().size(), 16u);
+    controller.PlaySound(Game::SoundType::ExpPick);
+    EXPECT_EQ(controller.VoicesInUse().size(), 1u) << "the shipped library has clips for every kind";
+
+    runtime->LoadSceneNow(Game::SceneNames::MAIN_MENU);
+    Frames(60);
+    EXPECT_EQ(&Project().Resolve<Game::SoundController>(), &controller);
+    EXPECT_EQ(controller.FreeVoices().size(), 16u) << "the voices survived the load and the sound ended";
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 
 #include "Game/Backend/Data/LoadEnemies.h"
+#include "Game/Backend/Data/LoadInput.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
+#include "Game/Backend/Data/LoadSounds.h"
+#include "Game/Backend/Data/LoadVfx.h"
 #include "Game/Backend/Data/LoadHud.h"
 
 namespace Game {
@@ -22,6 +25,9 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     LoadRunContent(dataDir, labelDir, errors, lanes, out.run);
     LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
     CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
+    LoadInput(dataDir, labelDir, errors, out.input);
+    LoadSounds(dataDir, labelDir, errors, out.sounds);
+    LoadVfx(dataDir, labelDir, errors, out.vfx);
     LoadHud(dataDir, labelDir, errors, out.hud);
     return errors.Count() == before;
 }

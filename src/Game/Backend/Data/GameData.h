@@ -6,7 +6,10 @@
 #include "Game/Backend/Data/DataErrors.h"
 #include "Game/Backend/Data/PlayerContent.h"
 #include "Game/Backend/Data/RunContent.h"
+#include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
+#include "Game/Backend/SFX/SoundLibraryConfig.h"
+#include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 
 namespace Game {
@@ -18,6 +21,9 @@ struct GameData {
     HudSettings hud;
     RunContent run;
     PlayerContent player;
+    InputConfig input;
+    SoundLibraryConfig sounds;
+    VfxDatabase vfx;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.

@@ -40,7 +40,10 @@ void SandboxBall::Launch(const Engine::Vector3& position, const Engine::Vector3&
     if (glm::length2(flat) < 1e-8f) flat = Engine::Vec3::Forward;
     _speed = speed;
     _serial = serial;
-    if (_body) _body->SetVelocity(glm::normalize(flat) * speed);
+    if (!_body) return;
+    // Bounces between two surfaces may add speed; the launch speed is the most a ball ever gets.
+    _body->SetMaxSpeed(speed);
+    _body->SetVelocity(glm::normalize(flat) * speed);
 }
 
 void SandboxBall::OnContactEnter(const Engine::Contact& contact) {

@@ -17,7 +17,8 @@ class SandboxBounces;
 // A sandbox ball: reports each contact to the bounce feedback and holds on to its launch speed.
 // Walls and bumpers are elastic, so they never change that speed; a moving block would speed the
 // ball up or slow it down like a bat, so after touching a moving body the ball keeps its new
-// direction and gets its own speed back.
+// direction and gets its own speed back. The body's speed limit is the launch speed, so a ball
+// wedged between the block and a wall never gains speed.
 class SandboxBall : public Engine::Component {
 public:
     explicit SandboxBall(SandboxBounces* bounces);

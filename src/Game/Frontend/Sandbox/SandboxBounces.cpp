@@ -4,8 +4,8 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Physics/PhysicsSetup.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 
 namespace Game {
 namespace {
@@ -36,8 +36,8 @@ void SandboxBounces::OnCreate() {
 }
 
 SandboxBounces::Surface SandboxBounces::SurfaceOfLayer(int layer) {
-    if (layer == Engine::PhysicsSetup::BUMPER) return Surface::Bumper;
-    if (layer == Engine::PhysicsSetup::ENEMY) return Surface::Block;
+    if (layer == Game::GamePhysics::BUMPER) return Surface::Bumper;
+    if (layer == Game::GamePhysics::ENEMY) return Surface::Block;
     return Surface::Wall;
 }
 

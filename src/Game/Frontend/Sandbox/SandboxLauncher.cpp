@@ -7,12 +7,12 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/PhysicsMaterial.h"
-#include "Engine/Physics/PhysicsSetup.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/TrailRenderer.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 #include "Game/Frontend/Sandbox/SandboxBall.h"
 #include "Game/Frontend/Sandbox/SandboxBounces.h"
 #include "Game/Frontend/Sandbox/SandboxLayout.h"
@@ -100,7 +100,7 @@ SandboxBall& SandboxLauncher::CreateBall() {
         // The whole ball exists before any of its parts joins the world.
         Engine::Runtime::CreationBatch batch(GetRuntime());
         Engine::SceneObject& o = Object().GetScene().CreateObject("Ball " + std::to_string(index + 1), &GetTransform());
-        o.SetLayer(Engine::PhysicsSetup::BALL);
+        o.SetLayer(Game::GamePhysics::BALL);
         o.GetTransform().SetPosition(L::LAUNCH_POINT);
         o.GetTransform().SetLocalScale(Engine::Vector3(2.0f * L::BALL_RADIUS));
         auto& body = o.AddComponent<Engine::Rigidbody>();

@@ -13,7 +13,6 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/PhysicsMaterial.h"
-#include "Engine/Physics/PhysicsSetup.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Camera.h"
@@ -21,6 +20,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 #include "Game/Frontend/Sandbox/SandboxBounces.h"
 #include "Game/Frontend/Sandbox/SandboxHitPulse.h"
 #include "Game/Frontend/Sandbox/SandboxHudBuilder.h"
@@ -122,7 +122,7 @@ void BuildBumpers(Engine::Scene& scene) {
     int index = 0;
     for (const BumperSpot& b : BUMPERS) {
         SceneObject& bumper = scene.CreateObject("Bumper " + std::to_string(++index));
-        bumper.SetLayer(Engine::PhysicsSetup::BUMPER);
+        bumper.SetLayer(Game::GamePhysics::BUMPER);
         bumper.GetTransform().SetPosition({b.x, L::BALL_Y, b.z});
         SceneObject* look = nullptr;
         if (b.round) {
@@ -144,7 +144,7 @@ void BuildBumpers(Engine::Scene& scene) {
 void BuildBlock(Engine::Scene& scene) {
     SceneObject& lane = scene.CreateObject("BlockLane");
     SceneObject& block = scene.CreateObject("Block", &lane.GetTransform());
-    block.SetLayer(Engine::PhysicsSetup::ENEMY);
+    block.SetLayer(Game::GamePhysics::ENEMY);
     block.GetTransform().SetPosition({L::BLOCK_LANE_X, 0.5f * L::BLOCK_SIZE.y, L::BLOCK_START_Z});
     block.AddComponent<Engine::Rigidbody>(Engine::BodyType::Kinematic);
     block.AddComponent<Engine::BoxCollider>(L::BLOCK_SIZE).SetMaterial(Engine::PhysicsMaterial::Bouncy());

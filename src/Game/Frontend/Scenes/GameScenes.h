@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace Engine {
 class Runtime;
 class Scene;
@@ -13,6 +16,8 @@ struct GameData;
 class GameScenes {
 public:
     static void Register(Engine::Runtime& runtime, GameData& data);
+    // The names Register registers, so a start-up choice can be checked before anything is built.
+    static std::span<const std::string_view> Names();
 
     static void BuildStartup(Engine::Scene& scene);
     static void BuildMainMenu(Engine::Scene& scene);

@@ -17,9 +17,9 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Contact.h"
-#include "Engine/Physics/PhysicsSetup.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/UI/UIRect.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 #include "Game/Frontend/Sandbox/SandboxBall.h"
 #include "Game/Frontend/Sandbox/SandboxBounces.h"
 #include "Game/Frontend/Sandbox/SandboxHud.h"
@@ -43,7 +43,7 @@ public:
 
 protected:
     void OnContactEnter(const Engine::Contact& contact) override {
-        if (contact.BodyObject().Layer() == Engine::PhysicsSetup::BALL) ++heard;
+        if (contact.BodyObject().Layer() == Game::GamePhysics::BALL) ++heard;
     }
 };
 
@@ -94,7 +94,7 @@ protected:
     std::vector<BallContactCounter*> CountContactsOnObstacles() {
         std::vector<BallContactCounter*> out;
         for (Engine::Collider* c : runtime->FindAll<Engine::Collider>())
-            if (c->Object().Layer() != Engine::PhysicsSetup::BALL && !c->Object().GetComponent<BallContactCounter>())
+            if (c->Object().Layer() != Game::GamePhysics::BALL && !c->Object().GetComponent<BallContactCounter>())
                 out.push_back(&c->Object().AddComponent<BallContactCounter>());
         return out;
     }

@@ -1,12 +1,15 @@
-#include "Engine/Physics/PhysicsSetup.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
-namespace Engine {
+namespace Game {
 
-void PhysicsSetup::DefineLayers() {
+using Engine::Layers;
+using Engine::PhysicsWorld;
+
+void GamePhysics::DefineLayers() {
     Layers::Define(PLAYER, "Player");
     Layers::Define(ENEMY, "Enemy");
     Layers::Define(SHIELD, "Shield");
@@ -18,7 +21,7 @@ void PhysicsSetup::DefineLayers() {
     Layers::Define(PROJECTILE, "Projectile");
 }
 
-void PhysicsSetup::ConfigureMatrix(PhysicsWorld& world) {
+void GamePhysics::ConfigureMatrix(PhysicsWorld& world) {
     world.SetLayerCollision(BALL, BALL, false);
     world.SetLayerCollision(BALL, GHOST_BALL, false);
     world.SetLayerCollision(GHOST_BALL, GHOST_BALL, false);
@@ -33,11 +36,11 @@ void PhysicsSetup::ConfigureMatrix(PhysicsWorld& world) {
     }
 }
 
-PhysicsWorld& PhysicsSetup::Install(Runtime& runtime) {
+PhysicsWorld& GamePhysics::Install(Engine::Runtime& runtime) {
     DefineLayers();
     PhysicsWorld& world = runtime.AddSystem<PhysicsWorld>();
     ConfigureMatrix(world);
     return world;
 }
 
-}  // namespace Engine
+}  // namespace Game

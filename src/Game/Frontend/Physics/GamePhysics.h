@@ -1,11 +1,14 @@
 #pragma once
 
 namespace Engine {
-
 class PhysicsWorld;
 class Runtime;
+}  // namespace Engine
 
-// The game's physics layers and collision matrix, in one place so scenes and tests agree.
+namespace Game {
+
+// The game's physics layers and collision matrix, in one place so scenes and tests agree. The
+// engine only knows layers by number and by the names given here.
 //
 // Layers (besides the engine's Default 0, TransparentFX 1, IgnoreRaycast 2, UI 5):
 //   Player 8      the avatar's collider (tag it "Player" too, for pickups)
@@ -18,7 +21,7 @@ class Runtime;
 //   Projectile 16 enemy shots; meet neither enemies nor balls
 // Balls and ghost balls pass through each other; projectiles pass through each other.
 // Tags the game uses ("ReturnToPlayer", "Player") are plain scene-object tags.
-class PhysicsSetup {
+class GamePhysics {
 public:
     static constexpr int PLAYER = 8;
     static constexpr int ENEMY = 9;
@@ -33,9 +36,9 @@ public:
     // Names the layers above (Engine::Layers is process-wide).
     static void DefineLayers();
     // Applies the matrix above to a world.
-    static void ConfigureMatrix(PhysicsWorld& world);
+    static void ConfigureMatrix(Engine::PhysicsWorld& world);
     // Adds a PhysicsWorld to the runtime with the layers and matrix above.
-    static PhysicsWorld& Install(Runtime& runtime);
+    static Engine::PhysicsWorld& Install(Engine::Runtime& runtime);
 };
 
-}  // namespace Engine
+}  // namespace Game

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "App/CommandLine.h"
+#include "Support/RunCommand.h"
+
+namespace {
+
+struct BadLine {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;  // part of the one line the user sees
+};
+
+void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const BadLine BAD_LINES[] = {
+    {"SecondsInfinite", {"--seconds", "inf"}, "--seconds needs a plain decimal number"},
+    {"SecondsInfinity", {"--seconds", "infinity"}, "--seconds needs a plain decimal number"},
+    {"SecondsNan", {"--seconds", "nan"}, "--seconds needs a plain decimal number"},
+    {"SecondsOverflowing", {"--seconds", "1e309"}, "--seconds needs a plain decimal number"},
+    {"SecondsExponent", {"--seconds", "1e3"}, "--seconds needs a plain decimal number"},
+    {"SecondsHex", {"--seconds", "0x10"}, "--seconds needs a plain decimal number"},
+    {"SecondsHexFloat", {"--seconds", "0x1p4"}, "--seconds needs a plain decimal number"},
+    {"SecondsNegative", {"--seconds", "-1"}, "--seconds needs a plain decimal number"},
+    {"SecondsPlusSign", {"--seconds", "+5"}, "--seconds needs a plain decimal number"},
+    {"SecondsLeadingSpace", {"--seconds", " 5"}, "--seconds needs a plain decimal number"},
+    {"SecondsTrailingJunk", {"--seconds", "5s"}, "--seconds needs a plain decimal number"},
+    {"SecondsTrailingDot", {"--seconds", "5."}, "--seconds needs a plain decimal number"},
+    {"SecondsTooLong", {"--seconds", "1000000001"}, "up to 1000000000"},
+    {"SecondsEmpty", {"--seconds", ""}, "option --seconds needs a value"},
+    {"FramesHex", {"--frames", "0x10"}, "--frames needs a whole number"},
+    {"FramesNegative", {"--frames", "-3"}, "--frames needs a whole number"},
+    {"FramesNegativeZero", {"--frames", "-0"}, "--frames needs a whole number"},
+    {"FramesPlusSign", {"--frames", "+3"}, "--frames needs a whole number"},
+    {"FramesFraction", {"--frames", "2.5"}, "--frames needs a whole number"},
+    {"FramesOverflowing", {"--frames", "99999999999999999999"}, "--frames needs a whole number"},
+    {"FramesMissing", {"--frames"}, "option --frames needs a value"},
+    {"FramesFollowedByOption", {"--frames", "--headless"}, "option --frames needs a value"},
+    {"SeedNegative", {"--seed", "-1"}, "--seed needs a whole number"},
+    {"SeedHex", {"--seed", "0x10"}, "--seed needs a whole number"},
+    {"SeedTrailingJunk", {"--seed", "7 "}, "--seed needs a whole number"},
+    {"EmptyScene", {"--scene", ""}, "option --scene needs a value, got an empty one"},
+    {"EmptyDataDir", {"--data-dir", ""}, "option --data-dir needs a value, got an empty one"},
+    {"EmptySaveDir", {"--save-dir", ""}, "option --save-dir needs a value, got an empty one"},
+    {"EmptyScreenshot", {"--screenshot", ""}, "option --screenshot needs a value, got an empty one"},
+    {"UnknownOption", {"--bogus"}, "unknown option --bogus"},
+};
+
+class CommandLineBad : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineBad, IsRefusedWithOneLine) {
+    const App::ParseResult r = App::ParseCommandLine(GetParam().args);
+    EXPECT_NE(r.error.find(GetParam().message), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineBad, ::testing::ValuesIn(BAD_LINES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, AcceptsPlainNumbersInRange) {
+    struct Good {
+        std::vector<std::string> args;
+        double seconds;
+    };
+    for (const Good& good : {Good{{"--seconds", "0"}, 0.0}, Good{{"--seconds", "2.5"}, 2.5},
+                             Good{{"--seconds", "360000"}, 360000.0}, Good{{"--seconds", "007.50"}, 7.5},
+                             Good{{"--seconds", "1000000000"}, 1e9}}) {
+        const App::ParseResult r = App::ParseCommandLine(good.args);
+        ASSERT_TRUE(r.error.empty()) << good.args[1] << ": " << r.error;
+        EXPECT_DOUBLE_EQ(*r.options.seconds, good.seconds) << good.args[1];
+    }
+    const App::ParseResult r = App::ParseCommandLine({"--frames", "0", "--seed", "18446744073709551615"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.frames, 0);
+    EXPECT_EQ(r.options.seed, 18446744073709551615u);
+}
+
+// Checks that need the scene list or the file system, made before anything is created or run.
+struct BadCombination {
+    const char* name;
+    std::vector<std::string> args;  // "DIR" stands for a scratch folder that exists
+    const char* message;
+};
+
+void PrintTo(const BadCombination& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const BadCombination BAD_COMBINATIONS[] = {
+    {"UnknownScene", {"--scene", "NoSuch"}, "unknown scene NoSuch (scenes: Startup, Sandbox)"},
+    {"SceneNamesAreExact", {"--scene", "sandbox"}, "unknown scene sandbox"},
+    {"ScreenshotWhenHeadless",
+     {"--headless", "--frames", "1", "--screenshot", "DIR/shot.png"},
+     "--screenshot needs a window, so it cannot be used with --headless"},
+    {"ScreenshotIntoMissingFolder",
+     {"--frames", "1", "--screenshot", "DIR/missing/shot.png"},
+     "missing does not exist"},
+    {"ScreenshotOntoAFolder", {"--frames", "1", "--screenshot", "DIR"}, "is a folder, not a file"},
+};
+
+class CommandLineBadCombination : public ::testing::TestWithParam<BadCombination> {};
+
+constexpr std::array<std::string_view, 2> SCENES = {"Startup", "Sandbox"};
+
+TEST_P(CommandLineBadCombination, IsRefusedWithOneLine) {
+    const auto dir = TestSupport::FreshDir("options");
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& arg : args) {
+        if (arg.rfind("DIR", 0) == 0) arg = dir.string() + arg.substr(3);
+    }
+    const App::ParseResult parsed = App::ParseCommandLine(args);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    const std::string error = App::CheckOptions(parsed.options, SCENES);
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineBadCombination, ::testing::ValuesIn(BAD_COMBINATIONS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ChecksPassForWorkableOptions) {
+    const auto dir = TestSupport::FreshDir("options-ok");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{},
+          {"--scene", "Sandbox", "--headless"},
+          {"--frames", "2", "--screenshot", (dir / "shot.png").string()}}) {
+        const App::ParseResult parsed = App::ParseCommandLine(args);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(App::CheckOptions(parsed.options, SCENES), "");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
