@@ -12,6 +12,7 @@
 #include "Game/Backend/Data/LoadArena.h"
 #include "Game/Backend/Data/LoadSounds.h"
 #include "Game/Backend/Data/LoadVfx.h"
+#include "Game/Backend/Data/LoadHud.h"
 
 namespace Game {
 
@@ -43,6 +44,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         LoadInput(dataDir, labelDir, errors, out.input);
         LoadSounds(dataDir, labelDir, errors, out.sounds);
         LoadVfx(dataDir, labelDir, errors, out.vfx);
+        LoadHud(dataDir, labelDir, errors, out.hud);
     } catch (const nlohmann::json::exception& e) {
         // The readers check every value before taking it, so this is a reader bug; it still ends
         // as a start-up error rather than an abort.
