@@ -19,6 +19,8 @@ struct ApplicationOptions {
     float fixedFrameTime = 1.0f / 60.0f;
     // Written after the last frame when set.
     std::string screenshotPath;
+    // Off: a windowed run never sleeps to meet Time::TargetFrameRate (to measure the frame rate).
+    bool framePacing = true;
 };
 
 // The main loop: poll input, step the runtime, present; until quit or a stop condition.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
@@ -54,6 +55,7 @@ FrameInfo Renderer::MakeFrameInfo(const Camera* camera) const {
     f.width = Screen::Width();
     f.height = Screen::Height();
     f.background = _settings.background;
+    f.sceneScale = std::clamp(std::isfinite(_settings.sceneScale) ? _settings.sceneScale : 1.0f, 0.25f, 1.0f);
     if (camera) {
         f.hasCamera = true;
         f.view = camera->ViewMatrix();
