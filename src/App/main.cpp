@@ -49,7 +49,9 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         Engine::Runtime runtime;
         std::unique_ptr<Engine::Backend> backend;
         if (!options.headless) {
-            backend = std::make_unique<Engine::SdlBackend>();
+            Engine::SdlBackendOptions window;
+            window.vsync = !options.noFrameCap;
+            backend = std::make_unique<Engine::SdlBackend>(window);
             if (!backend->Initialize(runtime)) {
                 Engine::Log::Error("[App] No window could be opened; run with --headless to play without one");
                 Engine::Prefs::SetStore(nullptr);
@@ -69,6 +71,7 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         run.frames = options.frames;
         run.seconds = options.seconds;
         run.screenshotPath = options.screenshot;
+        run.framePacing = !options.noFrameCap;
         status = Engine::Application::Run(runtime, *backend, run);
         Engine::Log::Info("[App] Stopped after {} frames", Engine::Time::FrameCount());
         backend->Shutdown();
