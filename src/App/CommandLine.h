@@ -14,6 +14,7 @@ struct Options {
     bool help = false;
     bool checkData = false;
     bool noFrameCap = false;
+    bool autoplay = false;
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;

@@ -19,6 +19,7 @@
 #include "Engine/Storage/SqliteKeyValueStore.h"
 #include "Game/Backend/Data/GameData.h"
 #include "Game/DependencyInjection/GameComposition.h"
+#include "Game/Frontend/Autoplay/Autoplay.h"
 #include "Game/Frontend/Scenes/GameScenes.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
 
@@ -64,6 +65,12 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         App::InstallEngineSystems(runtime, *backend);
 
         Game::GameComposition::Install(runtime, data, saveDir);
+        Game::Autoplay* autoplay = nullptr;
+        if (options.autoplay)
+            autoplay = &Game::Autoplay::Install(runtime, [](const std::string& line) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            });
         // CheckOptions has made sure the scene exists.
         runtime.LoadSceneNow(options.scene.empty() ? Game::SceneNames::STARTUP : options.scene);
 
@@ -73,6 +80,7 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         run.screenshotPath = options.screenshot;
         run.framePacing = !options.noFrameCap;
         status = Engine::Application::Run(runtime, *backend, run);
+        if (autoplay && !autoplay->Finished()) autoplay->ReportUnfinished();
         Engine::Log::Info("[App] Stopped after {} frames", Engine::Time::FrameCount());
         backend->Shutdown();
     }
