@@ -9,6 +9,7 @@
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
+#include "Game/Backend/Data/LoadExp.h"
 #include "Game/Backend/Data/LoadSounds.h"
 #include "Game/Backend/Data/LoadVfx.h"
 
@@ -27,6 +28,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     LoadInput(dataDir, labelDir, errors, out.input);
     LoadSounds(dataDir, labelDir, errors, out.sounds);
     LoadVfx(dataDir, labelDir, errors, out.vfx);
+    LoadExp(dataDir, labelDir, errors, out.exp);
     return errors.Count() == before;
 }
 
