@@ -35,7 +35,9 @@ float Margin(const JsonReader& reader, std::string_view key) {
     return value;
 }
 
-void ReadWalls(const JsonReader& root, const ArenaSettings& field, ArenaWallSettings& out) {
+// `field` is only checked against when its own geometry was read without a fault, so one mistake
+// there does not echo through every bumper.
+void ReadWalls(const JsonReader& root, const ArenaSettings* field, ArenaWallSettings& out) {
     auto walls = root.Object("walls");
     if (!walls) return;
     walls->ExpectOnly({"height", "thickness", "killWallDepth", "killWallHeight", "bumperHeight", "laneMarkWidth", "laneShade",
@@ -45,9 +47,10 @@ void ReadWalls(const JsonReader& root, const ArenaSettings& field, ArenaWallSett
     out.killWallDepth = Positive(*walls, "killWallDepth");
     out.killWallHeight = Positive(*walls, "killWallHeight");
     out.bumperHeight = Positive(*walls, "bumperHeight");
-    out.laneMarkWidth = InRange(*walls, "laneMarkWidth", 0.0f, 0.5f * field.laneWidth, "must be 0 to half the lane width");
+    out.laneMarkWidth = walls->Float("laneMarkWidth");
+    if (field && walls->Has("laneMarkWidth") && (out.laneMarkWidth < 0.0f || out.laneMarkWidth > 0.5f * field->laneWidth))
+        walls->FieldError("laneMarkWidth", "must be 0 to half the lane width");
     out.laneShade = InRange(*walls, "laneShade", 0.0f, 0.5f, "must be 0 to 0.5");
-    const float halfWidth = field.HalfWidth();
     walls->ForEach("bumpers", [&](const JsonReader& entry, int) {
         if (!entry.IsObject()) return entry.Error("must be an object");
         entry.ExpectOnly({"x", "z", "radius"});
@@ -55,20 +58,22 @@ void ReadWalls(const JsonReader& root, const ArenaSettings& field, ArenaWallSett
         spot.x = entry.Float("x");
         spot.z = entry.Float("z");
         spot.radius = Positive(entry, "radius");
-        if (std::abs(spot.x) > halfWidth) entry.FieldError("x", "must lie between the side walls");
-        if (spot.z <= field.nearZ || spot.z >= field.farZ) entry.FieldError("z", "must lie between nearZ and farZ");
+        if (field && std::abs(spot.x) > field->HalfWidth()) entry.FieldError("x", "must lie between the side walls");
+        if (field && (spot.z <= field->nearZ || spot.z >= field->farZ))
+            entry.FieldError("z", "must lie between nearZ and farZ");
         out.bumpers.push_back(spot);
     });
 }
 
-void ReadCamera(const JsonReader& root, std::string_view key, const ArenaSettings& field, ArenaCameraSettings& out) {
+void ReadCamera(const JsonReader& root, std::string_view key, const ArenaSettings* field, ArenaCameraSettings& out) {
     auto camera = root.Object(key);
     if (!camera) return;
     camera->ExpectOnly({"fieldOfView", "pitch", "lookAtZ", "marginSide", "marginTop", "marginBottom", "nearClip", "farClip"});
     out.fieldOfView = InRange(*camera, "fieldOfView", MIN_FOV, MAX_FOV, "must be 10 to 120 degrees");
     out.pitch = InRange(*camera, "pitch", 5.0f, 90.0f, "must be 5 to 90 degrees");
     out.lookAtZ = camera->Float("lookAtZ");
-    if (out.lookAtZ < field.nearZ || out.lookAtZ > field.farZ) camera->FieldError("lookAtZ", "must lie between nearZ and farZ");
+    if (field && (out.lookAtZ < field->nearZ || out.lookAtZ > field->farZ))
+        camera->FieldError("lookAtZ", "must lie between nearZ and farZ");
     out.marginSide = Margin(*camera, "marginSide");
     out.marginTop = Margin(*camera, "marginTop");
     out.marginBottom = Margin(*camera, "marginBottom");
@@ -99,14 +104,14 @@ void ReadLight(const JsonReader& root, ArenaLightSettings& out) {
     if (out.fogEnd <= out.fogStart) light->FieldError("fogEnd", "must be beyond fogStart");
 }
 
-void ReadScenery(const JsonReader& root, const ArenaSettings& field, ScenerySettings& out) {
+void ReadScenery(const JsonReader& root, const ArenaSettings* field, ScenerySettings& out) {
     auto scenery = root.Object("scenery");
     if (!scenery) return;
     scenery->ExpectOnly({"scrollSpeed", "startZ", "sideMargin", "bandWidth", "propScale"});
     out.scrollSpeed = scenery->Float("scrollSpeed");
     if (out.scrollSpeed < 0.0f) scenery->FieldError("scrollSpeed", "must be 0 or more");
     out.startZ = scenery->Float("startZ");
-    if (out.startZ > field.nearZ) scenery->FieldError("startZ", "must not lie beyond nearZ");
+    if (field && out.startZ > field->nearZ) scenery->FieldError("startZ", "must not lie beyond nearZ");
     out.sideMargin = scenery->Float("sideMargin");
     if (out.sideMargin < 0.0f) scenery->FieldError("sideMargin", "must be 0 or more");
     out.bandWidth = Positive(*scenery, "bandWidth");
@@ -151,11 +156,12 @@ bool LoadArena(const std::filesystem::path& dataDir, const std::string& labelDir
         if (arena.playerStartZ <= arena.nearZ || arena.playerStartZ >= arena.spawnZ)
             start->FieldError("z", "must lie between nearZ and spawnZ");
     }
-    ReadWalls(root, arena, arena.walls);
-    ReadCamera(root, "camera", arena, arena.camera);
-    ReadCamera(root, "alternateCamera", arena, arena.alternateCamera);
+    const ArenaSettings* field = errors.Count() == before ? &arena : nullptr;
+    ReadWalls(root, field, arena.walls);
+    ReadCamera(root, "camera", field, arena.camera);
+    ReadCamera(root, "alternateCamera", field, arena.alternateCamera);
     ReadLight(root, arena.light);
-    ReadScenery(root, arena, arena.scenery);
+    ReadScenery(root, field, arena.scenery);
     if (errors.Count() != before) return false;
     out = std::move(arena);
     return true;
