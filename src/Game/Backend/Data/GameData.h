@@ -11,6 +11,7 @@
 #include "Game/Backend/Gameplay/Configs/Scene/ExpSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
+#include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 
 namespace Game {
 
@@ -19,6 +20,7 @@ namespace Game {
 struct GameData {
     ArenaSettings arena;
     ExpSettings exp;
+    HudSettings hud;
     RunContent run;
     PlayerContent player;
     InputConfig input;

@@ -213,12 +213,13 @@ TEST_F(ArenaBuilderTest, TheMainCameraFramesTheWholeFieldOnEveryScreenShape) {
         }
         const Vector3 player = camera->WorldToScreenPoint({data->arena.playerStartX, 0.0f, data->arena.playerStartZ});
         EXPECT_LT(player.y, 0.3f * h) << c.width << "x" << c.height;
-        // Not a postage stamp: the field spans most of the screen's width or of its free height.
+        // Not a postage stamp: the field spans most of the screen's width or of the height the HUD leaves.
         const Vector3 nearLeft = camera->WorldToScreenPoint(Game::CameraFraming::FieldCorners(data->arena)[0]);
         const Vector3 farLeft = camera->WorldToScreenPoint(Game::CameraFraming::FieldCorners(data->arena)[6]);
         const float widthShare = 1.0f - 2.0f * nearLeft.x / w;
-        const float heightShare = (farLeft.y - nearLeft.y) / h;
-        EXPECT_TRUE(widthShare > 0.9f || heightShare > 0.8f) << c.width << "x" << c.height;
+        const float heightShare =
+            (farLeft.y - nearLeft.y) / (h * (1.0f - data->arena.camera.marginTop - data->arena.camera.marginBottom));
+        EXPECT_TRUE(widthShare > 0.9f || heightShare > 0.9f) << c.width << "x" << c.height;
     }
 }
 
