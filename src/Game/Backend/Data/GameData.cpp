@@ -10,6 +10,7 @@
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
+#include "Game/Backend/Data/LoadExp.h"
 #include "Game/Backend/Data/LoadSounds.h"
 #include "Game/Backend/Data/LoadVfx.h"
 #include "Game/Backend/Data/LoadHud.h"
@@ -45,6 +46,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         LoadSounds(dataDir, labelDir, errors, out.sounds);
         LoadVfx(dataDir, labelDir, errors, out.vfx);
         LoadHud(dataDir, labelDir, errors, out.hud);
+        LoadExp(dataDir, labelDir, errors, out.exp);
     } catch (const nlohmann::json::exception& e) {
         // The readers check every value before taking it, so this is a reader bug; it still ends
         // as a start-up error rather than an abort.

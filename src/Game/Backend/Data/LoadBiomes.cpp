@@ -22,13 +22,28 @@ BiomeLook ReadLook(const JsonReader& biome) {
     BiomeLook look;
     auto reader = biome.Object("look");
     if (!reader) return look;
-    reader->ExpectOnly({"ground", "lane", "laneBorder", "sky", "fog", "accent"});
+    reader->ExpectOnly({"ground", "lane", "laneBorder", "sky", "fog", "accent", "props"});
     look.ground = ReadColor(*reader, "ground");
     look.lane = ReadColor(*reader, "lane");
     look.laneBorder = ReadColor(*reader, "laneBorder");
     look.sky = ReadColor(*reader, "sky");
     look.fog = ReadColor(*reader, "fog");
     look.accent = ReadColor(*reader, "accent");
+    // Without its own scenery colours a biome dresses its props in its field colours.
+    look.props = {look.laneBorder, look.ground, look.laneBorder, look.accent};
+    if (reader->Has("props")) {
+        const std::vector<std::string> props = reader->StringList("props");
+        if (reader->Node()["props"].is_array() && props.size() != look.props.size())
+            reader->FieldError("props", "must list " + std::to_string(BiomeLook::PROP_COLORS) + " colours");
+        for (size_t i = 0; i < props.size() && i < look.props.size(); ++i) {
+            auto color = Engine::Color::FromHex(props[i]);
+            if (color)
+                look.props[i] = *color;
+            else
+                reader->FieldError("props[" + std::to_string(i) + "]",
+                                   "\"" + props[i] + "\" is not a colour (#RRGGBB or #RRGGBBAA)");
+        }
+    }
     return look;
 }
 

@@ -19,7 +19,7 @@ json GoodFile() {
     return json::parse(R"({"biomes": [
         { "id": "meadow", "name": "Sunny Meadow", "icon": "i_m", "templateLength": 12, "environment": ["m_a", "m_b"],
           "look": { "ground": "#6FAF5B", "lane": "#8CCB6E", "laneBorder": "#4E7F3E", "sky": "#9ED8F5", "fog": "#CFEFFF",
-                    "accent": "#FFD84A80" },
+                    "accent": "#FFD84A80", "props": ["#3E8F3A", "#5FB548", "#7A5230", "#FF7EB6"] },
           "levels": ["l1", "l2"] },
         { "id": "frost", "name": "Frost Peaks", "icon": "i_f", "environment": ["f_a"],
           "look": { "ground": "#FFFFFF", "lane": "#FFFFFF", "laneBorder": "#FFFFFF", "sky": "#FFFFFF", "fog": "#FFFFFF",
@@ -62,6 +62,11 @@ TEST_F(LoadBiomesTest, GoodFileLoadsBiomesInOrderWithTheirLevelsAndLook) {
     EXPECT_NEAR(meadow.look.accent.a, 0x80 / 255.0f, 1e-6f);
     EXPECT_EQ(biomes.GetBiomeName(1), "Frost Peaks");
     EXPECT_FLOAT_EQ(biomes.GetBiomeSetting(1).templateLength, 10.0f);  // left out: the default
+    EXPECT_NEAR(meadow.look.props[3].r, 0xFF / 255.0f, 1e-6f);
+    EXPECT_NEAR(meadow.look.props[2].g, 0x52 / 255.0f, 1e-6f);
+    // Without scenery colours of its own a biome dresses its props in its field colours.
+    const auto& frost = biomes.GetBiomeSetting(1).look;
+    EXPECT_EQ(frost.props[0].r, frost.laneBorder.r);
 }
 
 TEST_F(LoadBiomesTest, EachMistakeIsOneLine) {
@@ -81,6 +86,10 @@ TEST_F(LoadBiomesTest, EachMistakeIsOneLine) {
         {"missing name", [](json& f) { f["biomes"][0].erase("name"); }, meadow + ": missing field \"name\""},
         {"unknown field", [](json& f) { f["biomes"][0]["music"] = "m"; }, meadow + ": unknown field \"music\""},
         {"wrong type", [](json& f) { f["biomes"][0]["templateLength"] = "long"; }, meadow + ".templateLength: must be a number"},
+        {"three scenery colours", [](json& f) { f["biomes"][0]["look"]["props"].erase(3); },
+         meadow + ".look.props: must list 4 colours"},
+        {"bad scenery colour", [](json& f) { f["biomes"][0]["look"]["props"][1] = "green"; },
+         meadow + ".look.props[1]: \"green\" is not a colour (#RRGGBB or #RRGGBBAA)"},
         {"no environment", [](json& f) { f["biomes"][0]["environment"] = json::array(); },
          meadow + ".environment: must name at least one environment piece"},
     };

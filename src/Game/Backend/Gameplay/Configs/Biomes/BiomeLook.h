@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Engine/Core/Color.h"
 
 namespace Game {
@@ -12,6 +14,11 @@ struct BiomeLook {
     Engine::Color sky = Engine::Color::White();
     Engine::Color fog = Engine::Color::White();
     Engine::Color accent = Engine::Color::White();
+    // The scenery's own colours: main foliage or rock, a second one, wood or dark stone, and a
+    // highlight (flowers, snow, ice).
+    static constexpr int PROP_COLORS = 4;
+    std::array<Engine::Color, PROP_COLORS> props{Engine::Color::White(), Engine::Color::White(), Engine::Color::White(),
+                                                 Engine::Color::White()};
 };
 
 }  // namespace Game

@@ -2,6 +2,11 @@
 
 #include <vector>
 
+#include "Game/Backend/Gameplay/Configs/Scene/ArenaCameraSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/ArenaLightSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/ArenaWallSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/ScenerySettings.h"
+
 namespace Game {
 
 // The geometry of the combat field, shared by every area of the scene: where the lanes run, where
@@ -21,6 +26,13 @@ struct ArenaSettings {
     // Where the avatar starts, on the floor.
     float playerStartX = 0.0f;
     float playerStartZ = 1.0f;
+
+    ArenaWallSettings walls;
+    // The main camera, and the optional second one a camera switch shows instead.
+    ArenaCameraSettings camera;
+    ArenaCameraSettings alternateCamera;
+    ArenaLightSettings light;
+    ScenerySettings scenery;
 
     int LaneCount() const { return static_cast<int>(laneX.size()); }
     float HalfWidth() const {

@@ -1,0 +1,120 @@
+#include "Game/Frontend/Gameplay/Environment/ArenaFieldBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/PhysicsMaterial.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
+#include "Game/Frontend/Gameplay/Environment/ArenaPalette.h"
+#include "Game/Frontend/Gameplay/Environment/LowPolyMeshes.h"
+#include "Game/Frontend/Physics/GamePhysics.h"
+
+namespace Game {
+
+namespace {
+
+using Engine::Material;
+using Engine::PrimitiveType;
+using Engine::SceneObject;
+using Engine::Vector3;
+
+// The ground reaches well past the scenery and into the fog, so no edge ever shows.
+constexpr float GROUND_REACH = 60.0f;
+// Bumper colliders stand this tall, so balls only ever meet their straight, level-normal side.
+constexpr float BUMPER_COLLIDER_HEIGHT = 3.0f;
+
+SceneObject& Box(Engine::Scene& scene, const char* name, Engine::Transform* parent, const std::shared_ptr<Material>& look,
+                 const Vector3& centre, const Vector3& size) {
+    SceneObject& o = scene.CreateObject(name, parent);
+    o.GetTransform().SetLocalPosition(centre);
+    o.GetTransform().SetLocalScale(size);
+    o.AddComponent<Engine::MeshRenderer>(PrimitiveType::Cube, look);
+    return o;
+}
+
+void BuildFloor(Engine::Scene& scene, Engine::Transform* root, const ArenaSettings& a, ArenaPalette& palette) {
+    const float length = a.farZ - a.nearZ, midZ = 0.5f * (a.nearZ + a.farZ);
+    const float half = a.HalfWidth(), t = a.walls.thickness;
+    Box(scene, "Ground", root, palette.ground, {0.0f, -0.15f, midZ},
+        {2.0f * (half + GROUND_REACH), 0.2f, length + 2.0f * GROUND_REACH});
+    Box(scene, "FieldBase", root, palette.laneBase, {0.0f, -0.03f, midZ},
+        {2.0f * (half + t), 0.06f, length + 2.0f * t});
+    palette.laneShade = a.walls.laneShade;
+    const float mark = a.walls.laneMarkWidth;
+    for (int i = 0; i < a.LaneCount(); ++i)
+        Box(scene, "Lane", root, i % 2 == 0 ? palette.lane : palette.laneShaded, {a.laneX[static_cast<size_t>(i)], 0.002f, midZ},
+            {a.laneWidth - mark, 0.01f, length - mark});
+}
+
+SceneObject& Wall(Engine::Scene& scene, Engine::Transform* root, const char* name, const std::shared_ptr<Material>& look,
+                  const Vector3& centre, const Vector3& size) {
+    SceneObject& wall = Box(scene, name, root, look, centre, size);
+    wall.AddComponent<Engine::BoxCollider>(Vector3(1.0f)).SetMaterial(Engine::PhysicsMaterial::Bouncy());
+    return wall;
+}
+
+void BuildWalls(Engine::Scene& scene, Engine::Transform* root, const ArenaSettings& a, ArenaPalette& palette) {
+    const ArenaWallSettings& w = a.walls;
+    const float half = a.HalfWidth(), t = w.thickness, h = w.height, y = 0.5f * h;
+    const float length = a.farZ - a.nearZ, midZ = 0.5f * (a.nearZ + a.farZ), width = 2.0f * (half + t);
+    const auto& wallLook = palette.wall;
+    Wall(scene, root, "WallLeft", wallLook, {-half - 0.5f * t, y, midZ}, {t, h, length + 2.0f * t});
+    Wall(scene, root, "WallRight", wallLook, {half + 0.5f * t, y, midZ}, {t, h, length + 2.0f * t});
+    Wall(scene, root, "WallFar", wallLook, {0.0f, y, a.farZ + 0.5f * t}, {width, h, t});
+    // Behind the player: a ball that touches it turns for home.
+    Wall(scene, root, "ReturnBoundary", palette.returnWall,
+         {0.0f, y, a.nearZ - 0.5f * t}, {width, h, t})
+        .SetTag(ArenaFieldBuilder::RETURN_TAG);
+
+    // Enemies that get past the player end here; the layer meets nothing but enemies.
+    SceneObject& kill = scene.CreateObject("KillWall", root);
+    kill.SetLayer(GamePhysics::KILL_WALL);
+    kill.GetTransform().SetLocalPosition({0.0f, 0.5f * w.killWallHeight, a.killWallZ});
+    kill.AddComponent<Engine::BoxCollider>(Vector3(width, w.killWallHeight, w.killWallDepth)).SetTrigger(true);
+}
+
+void BuildBumpers(Engine::Scene& scene, Engine::Transform* root, const ArenaSettings& a, ArenaPalette& palette) {
+    const ArenaWallSettings& w = a.walls;
+    const auto &post = palette.bumperPost, &cap = palette.bumperCap, &base = palette.bumperBase;
+    int index = 0;
+    for (const BumperSpot& spot : w.bumpers) {
+        SceneObject& bumper = scene.CreateObject("Bumper " + std::to_string(++index), root);
+        bumper.SetLayer(GamePhysics::BUMPER);
+        bumper.GetTransform().SetLocalPosition({spot.x, 0.0f, spot.z});
+        auto& collider = bumper.AddComponent<Engine::CapsuleCollider>(spot.radius, BUMPER_COLLIDER_HEIGHT);
+        collider.SetMaterial(Engine::PhysicsMaterial::Bouncy());
+        const float d = 2.0f * spot.radius, h = w.bumperHeight;
+        auto part = [&](const char* name, const std::shared_ptr<const Engine::Mesh>& mesh, const std::shared_ptr<Material>& m,
+                        Vector3 at, Vector3 size) {
+            SceneObject& o = scene.CreateObject(name, &bumper.GetTransform());
+            o.GetTransform().SetLocalPosition(at);
+            o.GetTransform().SetLocalScale(size);
+            o.AddComponent<Engine::MeshRenderer>(mesh, m);
+        };
+        part("Base", LowPolyMeshes::Prism(), base, {0, 0, 0}, {1.4f * d, 0.12f, 1.4f * d});
+        part("Post", LowPolyMeshes::Prism(), post, {0, 0, 0}, {d, h, d});
+        part("Cap", LowPolyMeshes::Diamond(), cap, {0, h + 0.1f, 0}, {0.8f * d, 0.5f * d, 0.8f * d});
+    }
+}
+
+}  // namespace
+
+float ArenaFieldBuilder::SceneryInnerX(const ArenaSettings& arena) {
+    return arena.HalfWidth() + arena.walls.thickness + arena.scenery.sideMargin;
+}
+
+SceneObject& ArenaFieldBuilder::Build(Engine::Scene& scene, const ArenaSettings& arena, ArenaPalette& palette) {
+    SceneObject& root = scene.CreateObject("Arena");
+    BuildFloor(scene, &root.GetTransform(), arena, palette);
+    BuildWalls(scene, &root.GetTransform(), arena, palette);
+    BuildBumpers(scene, &root.GetTransform(), arena, palette);
+    return root;
+}
+
+}  // namespace Game
