@@ -19,6 +19,8 @@ namespace {
 
 using namespace PhysicsMath;
 
+// Pairs a collider has room for when it first joins the world.
+constexpr std::size_t PAIR_KEYS_RESERVED = 8;
 // Longest ray Bullet is asked to trace; longer (or infinite) distances are cut to it.
 constexpr float MAX_RAY_DISTANCE = 10000.0f;
 
@@ -404,6 +406,8 @@ Rigidbody* PhysicsWorld::FindRigidbody(const Collider& c) const {
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c._index >= 0) return;
     if (c._id == 0) c._id = _nextColliderId++;
+    // Room for the pairs of a busy collider, so its first contacts in play do not allocate.
+    if (c._pairKeys.capacity() == 0) c._pairKeys.reserve(PAIR_KEYS_RESERVED);
     c._world = this;
     c._index = static_cast<int>(_colliders.size());
     _colliders.push_back(&c);
