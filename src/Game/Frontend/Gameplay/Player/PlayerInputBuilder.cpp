@@ -124,7 +124,7 @@ PlayerInputBuilder::Parts PlayerInputBuilder::Build(Engine::Scene& scene, const 
     JoystickWidget& aim = JoystickBuilder::BuildAim(canvasObject, input.aimJoystick);
     CrossHairView* crosshair = nullptr;
     if (camera) crosshair = &AimBuilder::BuildCrossHair(canvasObject, input.crossHair, *camera, avatar.Object());
-    if (!camera) Engine::Log::Warning("[Player] No camera in the scene: the touch and crosshair aim schemes are left out");
+    if (!camera) Engine::Log::Info("[Player] No camera in the scene: the touch and crosshair aim schemes are left out");
 
     SceneObject& controls = scene.CreateObject("PlayerControls");
     auto& joysticks = controls.AddComponent<JoysticksController>();
