@@ -63,6 +63,7 @@ void Bullet::Init(const IBallDescriptor& ballDescriptor, Engine::Vector3 positio
     _returningTarget = &returningTarget;
     const Engine::Vector3 velocity = Flat(direction) * bulletSpeed;
     _flightSpeed = glm::length(velocity);
+    if (_flightSpeed > 0.0f) _lastDirection = velocity / _flightSpeed;
     if (_rigidbody) {
         // Bounces between two surfaces may add speed; what the gun gave is the most it ever gets.
         _rigidbody->SetMaxSpeed(_flightSpeed);
@@ -80,7 +81,11 @@ void Bullet::EveryFixedStep() {
         _rigidbody->SetVelocity(Engine::Vector3(0.0f));
         return;
     }
-    if (!_isReturning || !_returningTarget) return;
+    if (!_isReturning) {
+        KeepSpeed();
+        return;
+    }
+    if (!_returningTarget) return;
     Engine::Vector3 d = Flat(_returningTarget->Transform().Position() - GetTransform().Position());
     const float length = glm::length(d);
     d = length > MIN_HOMING_DISTANCE ? d / length : Engine::Vector3(0.0f);
@@ -91,23 +96,22 @@ void Bullet::EveryFixedStep() {
 }
 
 void Bullet::KeepSpeed() {
-    if (!_rigidbody || _isReturning || _flightSpeed <= 0.0f) return;
+    if (!_rigidbody || _isReturning || _flightSpeed <= 0.0f || _gameSettings->GamePaused()) return;
     const Engine::Vector3 v = Flat(_rigidbody->Velocity());
     const float current = glm::length(v);
+    if (current > 1e-4f) _lastDirection = v / current;
     if (std::abs(current - _flightSpeed) <= _flightSpeed * SPEED_TOLERANCE) return;
-    // A ball stopped dead has no direction left; send it back down the lanes.
-    const Engine::Vector3 direction = current > 1e-4f ? v / current : -Engine::Vec3::Forward;
-    _rigidbody->SetVelocity(direction * _flightSpeed);
+    _rigidbody->SetVelocity(_lastDirection * _flightSpeed);
 }
 
+void Bullet::EveryFrame() { KeepSpeed(); }
+
 void Bullet::OnContactEnter(const Engine::Contact& contact) {
-    if (contact.rigidbody && contact.rigidbody->IsKinematic()) KeepSpeed();
+    KeepSpeed();
     HandleContact(contact);
 }
 
-void Bullet::OnContactExit(const Engine::Contact& contact) {
-    if (contact.rigidbody && contact.rigidbody->IsKinematic()) KeepSpeed();
-}
+void Bullet::OnContactExit(const Engine::Contact&) { KeepSpeed(); }
 
 void Bullet::CountHit() {
     _hits += 1;

@@ -29,8 +29,10 @@ class IVfxPlayer;
 // "ReturnToPlayer" object (homes back through everything) goes back to its gun.
 //
 // A flying ball keeps the speed the gun gave it (doubled once by the speed-up): its body's speed
-// limit is that speed, so a pinch between a moving enemy and a wall never adds any, and after
-// touching a moving body it gets that speed back, so an enemy walking away from it never slows it.
+// limit is that speed, so a pinch between a moving enemy and a wall never adds any, and after every
+// contact and at every physics step it gets that speed back in its current direction, so an enemy
+// walking away from it (or a contact held while it slides along one) never slows it. A pause stops
+// every ball; afterwards a flying ball goes on the way it flew.
 class Bullet : public Engine::Component {
 public:
     struct Settings {
@@ -65,6 +67,9 @@ public:
 protected:
     void OnCreate() override;
     void EveryFixedStep() override;
+    // A bounce off a moving body may land a step after the contact began: the frame's readers
+    // (and the next step) see the flight speed again.
+    void EveryFrame() override;
     void OnContactEnter(const Engine::Contact& contact) override;
     void OnContactExit(const Engine::Contact& contact) override;
     void OnTriggerEnter(Engine::Collider& other) override;
@@ -76,7 +81,7 @@ protected:
     IReturningPoint* ReturningTarget() const { return _returningTarget; }
 
 private:
-    // After touching a moving body: the same direction at the flight speed.
+    // The same direction at the flight speed.
     void KeepSpeed();
 
     Settings _settings;
@@ -87,6 +92,8 @@ private:
     int _hits = 0;
     bool _speedup = false;
     float _flightSpeed = 0.0f;
+    // The way the ball last flew, to go on that way after a pause stopped it.
+    Engine::Vector3 _lastDirection{0.0f, 0.0f, 1.0f};
     const IBallDescriptor* _ballDescriptor = nullptr;
     IPlayerRunData* _playerRunData = nullptr;
     IEnemyTeam* _enemyTeam = nullptr;

@@ -164,7 +164,8 @@ float PlayerAvatar::DirectionCurve(float x) const {
 }
 
 void PlayerAvatar::EveryFixedStep() {
-    if (_gameSettings->GamePaused()) return;
+    // Not injected (a scene without the run's services): nothing to move for.
+    if (!_gameSettings || !_playerRunData || _gameSettings->GamePaused()) return;
     if (_rigidbody) _rigidbody->SetVelocity(_playerRunData->StatisticsData().MovementSpeed() * _moveDirection);
     if (_rotationBone) {
         // The bone turns at the same real-time pace in slow motion.
