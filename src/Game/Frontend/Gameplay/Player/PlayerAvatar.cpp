@@ -37,12 +37,12 @@ Engine::Quaternion Nlerp(const Engine::Quaternion& from, Engine::Quaternion to, 
     return glm::normalize(from * (1.0f - t) + to * t);
 }
 
-// `from` turned toward `to` by `radians` along the great circle through both; a `to` straight
-// behind turns about world up.
+// `from` turned toward `to` by `radians` along the great circle through both. A `to` straight
+// behind has no such circle: it turns about world up, so the aim stays on the floor.
 Engine::Vector3 RotateToward(const Engine::Vector3& from, const Engine::Vector3& to, float radians) {
     Engine::Vector3 axis = glm::cross(from, to);
-    if (glm::length2(axis) < 1e-12f) axis = glm::cross(from, Engine::Vec3::Up);
-    if (glm::length2(axis) < 1e-12f) axis = Engine::Vec3::Right;
+    if (glm::length2(axis) < 1e-12f) axis = Engine::Vec3::Up;
+    if (glm::length2(glm::cross(from, axis)) < 1e-12f) axis = Engine::Vec3::Right;
     // The axis seen from `from` toward `to`: rotate `from` about it by the angle.
     axis = glm::normalize(axis);
     return from * std::cos(radians) + glm::cross(axis, from) * std::sin(radians) +
