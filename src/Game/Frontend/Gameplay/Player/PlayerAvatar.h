@@ -5,6 +5,12 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/DependencyInjection/Resolver.h"
+// What Construct asks for, complete, so any scene or test can add the avatar.
+#include "Game/Backend/Gameplay/Player/IPlayerRunData.h"
+#include "Game/Backend/IGameSettings.h"
+#include "Game/Backend/ITimeManager.h"
+#include "Game/Frontend/Gameplay/UI/ICharacterViewFactory.h"
+#include "Game/Utilities/IInitializer.h"
 
 namespace Engine {
 class Animator;
@@ -14,11 +20,6 @@ class Transform;
 
 namespace Game {
 
-class ICharacterViewFactory;
-class IGameSettings;
-class IInitializer;
-class IPlayerRunData;
-class ITimeManager;
 class StatusView;
 struct AvatarConfig;
 
