@@ -63,7 +63,7 @@ struct BallLookConfig {
 struct ModeMenuConfig {
     // Anchor on the screen and offset of the toggle's centre from it.
     Engine::Vector2 anchor{0.0f, 1.0f};
-    Engine::Vector2 position{100.0f, -330.0f};
+    Engine::Vector2 position{100.0f, -440.0f};
     float toggleSize = 120.0f;
     Engine::Vector2 optionSize{330.0f, 100.0f};
     float fontSize = 40.0f;
