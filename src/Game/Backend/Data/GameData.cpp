@@ -7,6 +7,7 @@
 
 #include "Game/Backend/Data/LoadEnemies.h"
 #include "Game/Backend/Data/LoadInput.h"
+#include "Game/Backend/Data/LoadPlayer.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
@@ -43,6 +44,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
         CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
         LoadInput(dataDir, labelDir, errors, out.input);
+        LoadPlayer(dataDir, labelDir, errors, out.playerScene);
         LoadSounds(dataDir, labelDir, errors, out.sounds);
         LoadVfx(dataDir, labelDir, errors, out.vfx);
         LoadHud(dataDir, labelDir, errors, out.hud);

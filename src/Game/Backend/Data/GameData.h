@@ -7,6 +7,7 @@
 #include "Game/Backend/Data/PlayerContent.h"
 #include "Game/Backend/Data/RunContent.h"
 #include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
+#include "Game/Backend/Gameplay/Configs/Player/PlayerConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ExpSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
@@ -24,6 +25,8 @@ struct GameData {
     RunContent run;
     PlayerContent player;
     InputConfig input;
+    // The avatar, its controls, the gun and the balls' sizes (player.json).
+    PlayerConfig playerScene;
     SoundLibraryConfig sounds;
     VfxDatabase vfx;
 

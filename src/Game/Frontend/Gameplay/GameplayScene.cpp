@@ -17,6 +17,8 @@
 namespace Game {
 
 void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
+    // Escape is kept for the pause panel; the window's close button still quits.
+    scene.SetQuitsOnEscape(false);
     auto& initializer = scene.CreateObject("GameplayInitializer").AddComponent<GameplayInitializer>();
     Engine::SceneObject& contextObject = scene.CreateObject("SceneContext");
     auto& context = contextObject.AddComponent<Engine::SceneContext>();
