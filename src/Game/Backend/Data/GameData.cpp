@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Game/Backend/Data/LoadEnemies.h"
+#include "Game/Backend/Data/LoadEnemyScene.h"
 #include "Game/Backend/Data/LoadInput.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
@@ -27,6 +28,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
     LoadInput(dataDir, labelDir, errors, out.input);
     LoadSounds(dataDir, labelDir, errors, out.sounds);
     LoadVfx(dataDir, labelDir, errors, out.vfx);
+    LoadEnemyScene(dataDir, labelDir, errors, out.run, out.enemyScene);
     return errors.Count() == before;
 }
 

@@ -8,6 +8,7 @@
 #include "Game/Backend/Data/RunContent.h"
 #include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/EnemySceneSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 
@@ -22,6 +23,7 @@ struct GameData {
     InputConfig input;
     SoundLibraryConfig sounds;
     VfxDatabase vfx;
+    EnemySceneSettings enemyScene;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.
