@@ -58,14 +58,24 @@ void EnemyTreadmillController::EveryFrame() {
     if (_gameSettings->GamePaused() || !_isActive) return;
     // Keeps running below zero while the lane waits for space.
     _timeToNextWave -= Engine::Time::DeltaTime();
-    if (_timeToNextWave <= 0.0f && HasSpaceToSpawn()) TrySpawnEnemy();
+    if (_timeToNextWave <= 0.0f && SpawnSettled() && HasSpaceToSpawn()) TrySpawnEnemy();
 }
 
-bool EnemyTreadmillController::CanSpawnEnemy() const { return _timeToNextWave <= 0.0f && HasSpaceToSpawn(); }
+bool EnemyTreadmillController::SpawnSettled() const {
+    // A body placed this frame joins the physics world at its next tick; until then the probe
+    // would look straight through it (an endless refill would spawn on top of the last enemy).
+    return Engine::Time::S().fixedTime > _lastSpawnFixedTime;
+}
+
+bool EnemyTreadmillController::CanSpawnEnemy() const {
+    return _timeToNextWave <= 0.0f && SpawnSettled() && HasSpaceToSpawn();
+}
 
 bool EnemyTreadmillController::HasSpaceToSpawn() const {
-    const auto hit = _physics->Raycast(GetTransform().Position() + Engine::Vector3(0.0f, PROBE_HEIGHT, 0.0f),
-                                       Engine::Vector3(0.0f, 0.0f, -1.0f), PROBE_DISTANCE, _enemyLayers,
+    // From half a unit behind the spawn point: a ray never hits a body it starts inside, and the
+    // enemy spawned last stands right on the point. The far end is the same, a unit ahead.
+    const auto hit = _physics->Raycast(GetTransform().Position() + Engine::Vector3(0.0f, PROBE_HEIGHT, PROBE_BACK),
+                                       Engine::Vector3(0.0f, 0.0f, -1.0f), PROBE_BACK + PROBE_DISTANCE, _enemyLayers,
                                        Engine::QueryTriggers::Ignore);
     return !hit.has_value();
 }
@@ -108,6 +118,7 @@ void EnemyTreadmillController::SpawnEnemy(const IUnitPlaceData& placementData) {
     auto enemyData = _enemyTeam->AddEnemy(descriptor, at, _waveIndex);
     enemy->Initialize(std::move(enemyData), descriptor.Id());
     enemy->GetTransform().SetPosition(at);
+    _lastSpawnFixedTime = Engine::Time::S().fixedTime;
     _onSpawnEnemy.Invoke(*enemy);
 }
 

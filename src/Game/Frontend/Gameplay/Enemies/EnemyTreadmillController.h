@@ -30,6 +30,7 @@ class EnemyTreadmillController : public Engine::Component {
 public:
     static constexpr float PROBE_HEIGHT = 0.5f;
     static constexpr float PROBE_DISTANCE = 1.0f;
+    static constexpr float PROBE_BACK = 0.5f;
 
     void Construct(IEnemyTeam& enemyTeam, IGameSettings& gameSettings, EnemyPoolSpawner& enemyPoolSpawner,
                    Engine::IPhysicsQueries& physics, const EnemyLayerMask& enemyLayers);
@@ -57,6 +58,7 @@ protected:
 
 private:
     void ShowWave();
+    bool SpawnSettled() const;
 
     Engine::Event<Enemy&> _onSpawnEnemy;
     std::vector<std::shared_ptr<IUnitPlaceData>> _originalPlacementsData;
@@ -74,6 +76,7 @@ private:
     Engine::IPhysicsQueries* _physics = nullptr;
     // Read once: the probe runs every frame a lane waits for space.
     std::uint32_t _enemyLayers = 0;
+    double _lastSpawnFixedTime = -1.0;
 };
 
 }  // namespace Game
