@@ -22,6 +22,7 @@
 #include "Game/Backend/GameSettings.h"
 #include "Game/Backend/Gameplay/Configs/Levels/LevelDescriptor.h"
 #include "Game/Backend/Gameplay/Configs/Levels/UnitPlaceData.h"
+#include "Game/Backend/Gameplay/Enemies/EnemyData.h"
 #include "Game/Backend/Gameplay/Enemies/EnemyTeam.h"
 #include "Game/Backend/SFX/ISoundController.h"
 #include "Game/Frontend/Gameplay/Enemies/Attack/ProjectilePoolsManager.h"
@@ -187,6 +188,22 @@ protected:
         }
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }
+
+    // An enemy of that type straight from its pool, as a lane spawns it; `aged` lets it past the
+    // first seconds in which hits are ignored.
+    Game::Enemy& Spawn(std::string_view id, Vector3 at, bool aged = true) {
+        Game::Enemy* enemy = pools->GetEnemy(id);
+        EXPECT_NE(enemy, nullptr);
+        enemy->Initialize(team.AddEnemy(Type(id), at, 0), std::string(id));
+        enemy->GetTransform().SetPosition(at);
+        if (aged) {
+            const bool stop = enemy->EnemyData()->selfDestroy;
+            enemy->EnemyData()->selfDestroy = true;  // ages in place
+            enemy->EnemyData()->Tick(Game::EnemyData::GOD_MODE_TIME + 0.01f);
+            enemy->EnemyData()->selfDestroy = stop;
+        }
+        return *enemy;
+    }
 
     Game::EnemyTreadmillController& Lane(int i) { return *spawner->SpawnPoints()[static_cast<size_t>(i)]; }
     std::vector<Game::Enemy*> LiveEnemies() {
