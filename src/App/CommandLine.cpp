@@ -60,6 +60,8 @@ const char* Usage() {
            "  --data-dir DIR      load designer data from DIR instead of assets/data\n"
            "  --check-data        validate the designer data, print a summary and exit\n"
            "  --screenshot FILE   write the last frame as a PNG and exit (with --frames; needs a window)\n"
+           "  --no-frame-cap      draw as fast as possible (no vsync, no 60 fps pacing)\n"
+           "  --autoplay          play by itself through the touch input; print a summary line when the run ends\n"
            "  --help              show this help\n";
 }
 
@@ -85,6 +87,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--check-data") {
             o.checkData = true;
+        } else if (arg == "--no-frame-cap") {
+            o.noFrameCap = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--frames") {
             std::int64_t n = 0;
             if (!value(v)) return result;

@@ -13,6 +13,8 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool checkData = false;
+    bool noFrameCap = false;
+    bool autoplay = false;
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;

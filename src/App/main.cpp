@@ -19,6 +19,7 @@
 #include "Engine/Storage/SqliteKeyValueStore.h"
 #include "Game/Backend/Data/GameData.h"
 #include "Game/DependencyInjection/GameComposition.h"
+#include "Game/Frontend/Autoplay/Autoplay.h"
 #include "Game/Frontend/Scenes/GameScenes.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
 
@@ -49,7 +50,9 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         Engine::Runtime runtime;
         std::unique_ptr<Engine::Backend> backend;
         if (!options.headless) {
-            backend = std::make_unique<Engine::SdlBackend>();
+            Engine::SdlBackendOptions window;
+            window.vsync = !options.noFrameCap;
+            backend = std::make_unique<Engine::SdlBackend>(window);
             if (!backend->Initialize(runtime)) {
                 Engine::Log::Error("[App] No window could be opened; run with --headless to play without one");
                 Engine::Prefs::SetStore(nullptr);
@@ -62,6 +65,12 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         App::InstallEngineSystems(runtime, *backend);
 
         Game::GameComposition::Install(runtime, data, saveDir);
+        Game::Autoplay* autoplay = nullptr;
+        if (options.autoplay)
+            autoplay = &Game::Autoplay::Install(runtime, [](const std::string& line) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            });
         // CheckOptions has made sure the scene exists.
         runtime.LoadSceneNow(options.scene.empty() ? Game::SceneNames::STARTUP : options.scene);
 
@@ -69,7 +78,9 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         run.frames = options.frames;
         run.seconds = options.seconds;
         run.screenshotPath = options.screenshot;
+        run.framePacing = !options.noFrameCap;
         status = Engine::Application::Run(runtime, *backend, run);
+        if (autoplay && !autoplay->Finished()) autoplay->ReportUnfinished();
         Engine::Log::Info("[App] Stopped after {} frames", Engine::Time::FrameCount());
         backend->Shutdown();
     }

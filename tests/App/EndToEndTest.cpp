@@ -196,7 +196,8 @@ TEST(EndToEnd, SecondGameOnOneSaveFolderPlaysWithoutSaving) {
 TEST(CommandLine, ParsesEveryOption) {
     const App::ParseResult r = App::ParseCommandLine({"--headless", "--frames", "120", "--seconds", "2.5", "--seed",
                                                       "7", "--save-dir", "/tmp/x", "--scene", "Sandbox",
-                                                      "--data-dir", "d", "--screenshot", "s.png", "--check-data"});
+                                                      "--data-dir", "d", "--screenshot", "s.png", "--check-data",
+                                                      "--no-frame-cap"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -207,6 +208,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options.dataDir, "d");
     EXPECT_EQ(r.options.screenshot, "s.png");
     EXPECT_TRUE(r.options.checkData);
+    EXPECT_TRUE(r.options.noFrameCap);
+    EXPECT_FALSE(App::ParseCommandLine({"--headless"}).options.noFrameCap) << "frames are paced by default";
 }
 
 }  // namespace

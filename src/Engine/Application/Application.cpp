@@ -47,7 +47,7 @@ int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOption
         float dt = 1.0f / static_cast<float>(options.fixedFrameRate);
         if (!headless) {
             const int target = Time::TargetFrameRate();
-            if (target > 0) {
+            if (target > 0 && options.framePacing) {
                 // Pace ourselves: vsync may be unavailable (software GL).
                 const auto frameBudget = std::chrono::duration<double>(1.0 / target);
                 const auto next = last + std::chrono::duration_cast<Clock::duration>(frameBudget);

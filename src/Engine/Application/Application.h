@@ -20,6 +20,8 @@ struct ApplicationOptions {
     int fixedFrameRate = 60;
     // Written after the last frame when set.
     std::string screenshotPath;
+    // Off: a windowed run never sleeps to meet Time::TargetFrameRate (to measure the frame rate).
+    bool framePacing = true;
 };
 
 // The main loop: poll input, step the runtime, present; until quit or a stop condition.

@@ -1,5 +1,6 @@
 #include "Engine/Application/SdlBackend.h"
 
+#include <chrono>
 #include <vector>
 
 #include <SDL.h>
@@ -14,6 +15,11 @@
 #include "Engine/Rendering/Screen.h"
 
 namespace Engine {
+
+namespace {
+// Taken during static initialisation, as close to the process start as our code gets.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
+}  // namespace
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : _options(std::move(options)) {}
 
@@ -55,6 +61,7 @@ bool SdlBackend::Initialize(Runtime&) {
         Shutdown();
         return false;
     }
+    if (!_options.vsync) SDL_GL_SetSwapInterval(0);
     if (_options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
         // Software GL often has no vsync: pace frames ourselves instead.
         Log::Warning("[Window] No vsync ({}); pacing frames to 60 per second", SDL_GetError());
@@ -104,6 +111,15 @@ void SdlBackend::Present(Runtime&) {
     if (!_window) return;
     _device->PresentTo(_drawableWidth, _drawableHeight);
     SDL_GL_SwapWindow(_window);
+    const auto now = std::chrono::steady_clock::now();
+    if (!_presentedOnce) {
+        _presentedOnce = true;
+        _firstPresent = now;
+        const auto ms = std::chrono::duration<double, std::milli>(now - g_processStart);
+        Log::Info("[Window] First frame on screen {:.0f} ms after start", ms.count());
+    }
+    _lastPresent = now;
+    ++_presents;
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
@@ -123,7 +139,20 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     return true;
 }
 
+void SdlBackend::ReportFrameRate() const {
+    if (!_device || _presents < 2) return;
+    // Frames after the first, over the time since it was shown: start-up work is left out.
+    const double seconds = std::chrono::duration<double>(_lastPresent - _firstPresent).count();
+    const auto& c = _device->GetCounters();
+    const double frames = static_cast<double>(c.frames > 0 ? c.frames : 1);
+    Log::Info("[Window] {} frames at {}x{}: {:.1f} fps, {:.1f} draw calls per frame ({:.1f} scene, {:.1f} UI)",
+              _presents, _drawableWidth, _drawableHeight, seconds > 0.0 ? static_cast<double>(_presents - 1) / seconds : 0.0,
+              static_cast<double>(c.sceneDrawCalls + c.overlayDrawCalls) / frames,
+              static_cast<double>(c.sceneDrawCalls) / frames, static_cast<double>(c.overlayDrawCalls) / frames);
+}
+
 void SdlBackend::Shutdown() {
+    ReportFrameRate();
     _device.reset();  // GL objects go while the context is still current
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     _context = nullptr;

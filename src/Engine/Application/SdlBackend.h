@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,8 @@ public:
 
 private:
     void UpdateMetrics();
+    // Logs the frame rate and draw calls per frame since the first frame.
+    void ReportFrameRate() const;
 
     SdlBackendOptions _options;
     SDL_Window* _window = nullptr;
@@ -51,6 +55,9 @@ private:
     SdlInputTranslator _translator;
     int _drawableWidth = 0, _drawableHeight = 0;
     bool _videoInitialised = false;
+    bool _presentedOnce = false;
+    std::chrono::steady_clock::time_point _firstPresent, _lastPresent;
+    std::int64_t _presents = 0;
 };
 
 }  // namespace Engine

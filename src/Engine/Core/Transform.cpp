@@ -104,6 +104,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     DetachFromParent();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    ++s_hierarchyVersion;
     if (keepWorldPose) {
         if (_parent) {
             _localPosition = _parent->InverseTransformPoint(worldPos);

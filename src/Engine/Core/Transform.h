@@ -63,6 +63,9 @@ public:
 
     // Grows on every change of this transform's world pose; lets systems skip unchanged objects.
     unsigned Version() const { return _version; }
+    // Grows whenever any transform changes its parent; lets systems that cache a walk of the
+    // hierarchy know when to walk again.
+    static unsigned HierarchyVersion() { return s_hierarchyVersion; }
 
 private:
     friend class SceneObject;
@@ -81,6 +84,7 @@ private:
     mutable Quaternion _worldRotation = IdentityRotation();
     mutable bool _dirty = true;
     unsigned _version = 0;
+    static inline unsigned s_hierarchyVersion = 0;
 };
 
 }  // namespace Engine

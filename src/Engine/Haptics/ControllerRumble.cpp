@@ -12,7 +12,9 @@ Uint16 Motor(float strength) {
 }
 }  // namespace
 
-ControllerRumble::ControllerRumble() {
+void ControllerRumble::Start() {
+    if (_started) return;
+    _started = true;
     _initialized = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!_initialized) Log::Info("[Haptics] No game controller support: {}", SDL_GetError());
 }

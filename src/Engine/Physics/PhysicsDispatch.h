@@ -37,7 +37,17 @@ class DynamicsWorld;
 // pair's enter was never delivered).
 class PhysicsDispatch {
 public:
-    explicit PhysicsDispatch(DynamicsWorld& world) : _world(world) {}
+    explicit PhysicsDispatch(DynamicsWorld& world) : _world(world) {
+        // Room for a busy scene's contacts up front, so a new peak of touching pairs in the middle
+        // of play does not allocate in that frame.
+        _touches.reserve(INITIAL_CAPACITY);
+        _pairs.reserve(INITIAL_CAPACITY);
+        _nextPairs.reserve(INITIAL_CAPACITY);
+        _events.reserve(INITIAL_CAPACITY);
+        _leaves.reserve(INITIAL_CAPACITY);
+        _leavesDelivering.reserve(INITIAL_CAPACITY);
+        _dropped.reserve(INITIAL_CAPACITY);
+    }
 
     // After each sub-step: compares what touches now with the sub-step before and queues the changes.
     void Collect();
@@ -93,6 +103,7 @@ private:
     static void Notify(SceneObject& target, Collider& other, Kind kind, const Contact* contact);
 
     DynamicsWorld& _world;
+    static constexpr size_t INITIAL_CAPACITY = 512;
     std::vector<Touch> _touches;   // this tick, sorted by pair
     std::vector<Pair> _pairs;      // touching after the last tick, sorted, one per pair
     std::vector<Pair> _nextPairs;

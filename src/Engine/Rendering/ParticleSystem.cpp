@@ -47,7 +47,9 @@ void ParticleSystem::Emit(int count) {
     count = std::min(count, room);
     if (count <= 0) return;
     const Vector3 origin = GetTransform().Position();
-    _particles.reserve(_particles.size() + static_cast<size_t>(count));
+    // The cap bounds the list, so one reservation serves every later burst.
+    if (_particles.capacity() < static_cast<size_t>(_settings.maxParticles))
+        _particles.reserve(static_cast<size_t>(_settings.maxParticles));
     for (int i = 0; i < count; ++i) {
         Vector3 dir = RandomDirection();
         if (_settings.twoSided && (i % 2) == 1) dir = -dir;

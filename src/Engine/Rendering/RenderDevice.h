@@ -12,6 +12,9 @@ class Painter2D;
 // Everything a frame's draw calls share.
 struct FrameInfo {
     int width = 0, height = 0;  // pixels
+    // The 3D pass is drawn at this fraction of the frame's size and stretched to it; the overlay is
+    // always drawn at full size, so text stays sharp.
+    float sceneScale = 1.0f;
     bool hasCamera = false;     // without one only the background and the overlay are drawn
     Matrix4 view{1.0f};
     Matrix4 projection{1.0f};

@@ -24,6 +24,9 @@ struct RenderSettings {
     float heightShadeStrength = 0.3f;
     // Cleared to when no camera is enabled.
     Color background = Color::FromBytes(30, 34, 48);
+    // Resolution of the 3D pass relative to the screen (0.25..1); lower costs less fill on slow GPUs
+    // while the UI stays at full resolution.
+    float sceneScale = 1.0f;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
@@ -54,6 +55,7 @@ FrameInfo Renderer::MakeFrameInfo(const Camera* camera) const {
     f.width = Screen::Width();
     f.height = Screen::Height();
     f.background = _settings.background;
+    f.sceneScale = std::clamp(std::isfinite(_settings.sceneScale) ? _settings.sceneScale : 1.0f, 0.25f, 1.0f);
     if (camera) {
         f.hasCamera = true;
         f.view = camera->ViewMatrix();
@@ -87,9 +89,12 @@ FrameInfo Renderer::MakeFrameInfo(const Camera* camera) const {
 
 void Renderer::CollectBatches(const Matrix4& viewProjection) {
     const auto planes = FrustumPlanes(viewProjection);
-    _batchIndex.clear();
+    // The index keeps every (mesh, material) pair seen, so a steady scene finds all of its batches
+    // without inserting; pairs that are gone are dropped when they outnumber the live ones.
+    if (_batchIndex.size() > 2 * static_cast<size_t>(_batchCount) + 64) _batchIndex.clear();
     for (int i = 0; i < _batchCount; ++i) _batches[static_cast<size_t>(i)].matrices.clear();
     _batchCount = 0;
+    ++_batchFrame;
 
     for (MeshRenderer* r : RenderRegistry::MeshRenderers().Items()) {
         const Mesh* mesh = r->GetMesh().get();
@@ -100,19 +105,32 @@ void Renderer::CollectBatches(const Matrix4& viewProjection) {
             continue;
         }
         const Material* material = r->GetMaterial().get();
-        auto [it, added] = _batchIndex.try_emplace({mesh, material}, _batchCount);
-        if (added) {
+        auto [it, added] = _batchIndex.try_emplace({mesh, material}, BatchSlot{});
+        BatchSlot& slot = it->second;
+        if (added || slot.frame != _batchFrame) {
+            // First use of this pair this frame.
             if (static_cast<size_t>(_batchCount) == _batches.size()) _batches.emplace_back();
-            Batch& b = _batches[static_cast<size_t>(_batchCount++)];
+            slot = {_batchCount++, _batchFrame};
+            Batch& b = _batches[static_cast<size_t>(slot.index)];
             b.mesh = mesh;
             b.material = material;
         }
-        _batches[static_cast<size_t>(it->second)].matrices.push_back(world);
+        _batches[static_cast<size_t>(slot.index)].matrices.push_back(world);
         ++_stats.instances;
     }
 }
 
 void Renderer::DrawEffects(RenderDevice& device, const FrameInfo& frame) {
+    // Room for every system at its cap and every trail at its longest, so a burst that sets a new
+    // high does not grow the lists mid-play.
+    size_t particleRoom = 0;
+    for (ParticleSystem* p : RenderRegistry::ParticleSystems().Items())
+        particleRoom += static_cast<size_t>(std::max(0, p->Settings().maxParticles));
+    size_t trailRoom = 0;
+    for (TrailRenderer* t : RenderRegistry::TrailRenderers().Items())
+        trailRoom += 6 * static_cast<size_t>(std::max(2, t->Settings().maxPoints) + 1);
+    _particles.reserve(particleRoom);
+    _trailVertices.reserve(trailRoom);
     _particles.clear();
     for (ParticleSystem* p : RenderRegistry::ParticleSystems().Items()) p->AppendInstances(_particles);
     _trailVertices.clear();

@@ -53,6 +53,10 @@ private:
         const Material* material = nullptr;
         std::vector<Matrix4> matrices;
     };
+    struct BatchSlot {
+        int index = 0;
+        unsigned frame = 0;  // the frame the index was given out; older ones are stale
+    };
     struct KeyHash {
         size_t operator()(const std::pair<const void*, const void*>& k) const {
             return std::hash<const void*>()(k.first) * 31u ^ std::hash<const void*>()(k.second);
@@ -72,7 +76,8 @@ private:
     RenderStats _stats;
     std::vector<Batch> _batches;  // reused between frames; the first _batchCount are live
     int _batchCount = 0;
-    std::unordered_map<std::pair<const void*, const void*>, int, KeyHash> _batchIndex;
+    unsigned _batchFrame = 0;
+    std::unordered_map<std::pair<const void*, const void*>, BatchSlot, KeyHash> _batchIndex;
     std::vector<ParticleInstance> _particles;
     std::vector<ColorVertex> _trailVertices;
 };

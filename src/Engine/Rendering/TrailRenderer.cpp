@@ -1,5 +1,7 @@
 #include "Engine/Rendering/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Rendering/RenderRegistry.h"
@@ -8,12 +10,24 @@ namespace Engine {
 
 TrailRenderer::~TrailRenderer() { RenderRegistry::TrailRenderers().Remove(_slot); }
 
-void TrailRenderer::Clear() { _points.clear(); }
+void TrailRenderer::Clear() {
+    _points.clear();
+    _first = 0;
+}
+
+void TrailRenderer::PushPoint(const Point& point) {
+    if (_points.size() == _points.capacity() && _first > 0) {
+        _points.erase(_points.begin(), _points.begin() + static_cast<std::ptrdiff_t>(_first));
+        _first = 0;
+    }
+    if (_points.capacity() == 0) _points.reserve(2 * static_cast<size_t>(std::max(2, _settings.maxPoints)) + 2);
+    _points.push_back(point);
+}
 
 void TrailRenderer::OnEnable() {
     RenderRegistry::TrailRenderers().Add(this, _slot);
     Clear();
-    _points.push_back({GetTransform().Position(), Time::TimeSinceStart()});
+    PushPoint({GetTransform().Position(), Time::TimeSinceStart()});
 }
 
 void TrailRenderer::OnDisable() {
@@ -23,23 +37,24 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::AfterEveryFrame() {
     const double now = Time::TimeSinceStart();
-    while (!_points.empty() && now - _points.front().time > _settings.time) _points.pop_front();
+    while (!Points().empty() && now - Points().front().time > _settings.time) PopOldest();
     const Vector3 head = GetTransform().Position();
     const float minDistance = _settings.minVertexDistance;
-    if (_points.empty() || glm::distance2(_points.back().position, head) >= minDistance * minDistance)
-        _points.push_back({head, now});
-    while (static_cast<int>(_points.size()) > std::max(2, _settings.maxPoints)) _points.pop_front();
+    if (Points().empty() || glm::distance2(Points().back().position, head) >= minDistance * minDistance)
+        PushPoint({head, now});
+    while (static_cast<int>(Points().size()) > std::max(2, _settings.maxPoints)) PopOldest();
 }
 
 void TrailRenderer::AppendRibbon(const Vector3& cameraPosition, std::vector<ColorVertex>& out) const {
-    if (_slot < 0 || _points.empty()) return;
+    const std::span<const Point> points = Points();
+    if (_slot < 0 || points.empty()) return;
     const double now = Time::TimeSinceStart();
     const Vector3 head = GetTransform().Position();
     // Newest first: the live head, then the laid points back to the oldest.
-    std::vector<std::pair<Vector3, float>> chain;  // position, age fraction
-    chain.reserve(_points.size() + 1);
+    std::vector<std::pair<Vector3, float>>& chain = _chain;
+    chain.clear();
     chain.push_back({head, 0.0f});
-    for (auto it = _points.rbegin(); it != _points.rend(); ++it) {
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
         if (glm::distance2(it->position, chain.back().first) < 1e-10f) continue;
         const float age = _settings.time > 0.0f ? static_cast<float>((now - it->time) / _settings.time) : 1.0f;
         chain.push_back({it->position, Clamp01(age)});

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Color.h"
@@ -35,8 +36,8 @@ public:
     TrailSettings& Settings() { return _settings; }
     void Clear();
     // Points laid so far, oldest first; the object's current position is the live head.
-    const std::deque<Point>& Points() const { return _points; }
-    bool IsVisible() const { return _slot >= 0 && !_points.empty(); }
+    std::span<const Point> Points() const { return {_points.data() + _first, _points.size() - _first}; }
+    bool IsVisible() const { return _slot >= 0 && !Points().empty(); }
 
     // Ribbon triangles, facing the camera, from the oldest point to the current position.
     void AppendRibbon(const Vector3& cameraPosition, std::vector<ColorVertex>& out) const;
@@ -47,8 +48,16 @@ protected:
     void AfterEveryFrame() override;
 
 private:
+    void PushPoint(const Point& point);
+    void PopOldest() { ++_first; }
+
     TrailSettings _settings;
-    std::deque<Point> _points;
+    // The live points are _points[_first..]; dropped ones are squeezed out only when the buffer is
+    // full, so a steady trail never allocates.
+    std::vector<Point> _points;
+    size_t _first = 0;
+    // Ribbon scratch (position, age fraction), kept between frames.
+    mutable std::vector<std::pair<Vector3, float>> _chain;
     int _slot = -1;
 };
 

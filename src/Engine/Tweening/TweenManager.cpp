@@ -64,9 +64,11 @@ void TweenManager::MarkKilled(std::uint32_t index) {
 
 void TweenManager::ReleaseKilled() {
     // Freeing may run destructors of captured state; nothing here calls back into the manager.
-    std::vector<std::uint32_t> killed;
-    killed.swap(_killed);
-    for (std::uint32_t index : killed) _pool.Release(index);
+    // Swapped with a kept buffer, so both keep their capacity between frames.
+    _releasing.clear();
+    _releasing.swap(_killed);
+    for (std::uint32_t index : _releasing) _pool.Release(index);
+    _releasing.clear();
 }
 
 void TweenManager::CompactActive() {

@@ -90,6 +90,7 @@ private:
     TweenPlayer _player;
     std::vector<std::uint32_t> _active;   // top-level records, in creation order
     std::vector<std::uint32_t> _killed;   // waiting to be freed
+    std::vector<std::uint32_t> _releasing;
     int _busy = 0;
 };
 

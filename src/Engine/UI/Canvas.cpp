@@ -5,6 +5,7 @@
 #include "Engine/Core/ObjectBase.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/UI/UIDrawList.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
 
@@ -35,7 +36,13 @@ Canvas::Canvas() = default;
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
     _renderMode = mode;
+    MarkDrawListChanged();
     if (_rect) Rect().UpdateLayout();
+}
+
+void Canvas::SetSortOrder(int order) {
+    _sortOrder = order;
+    MarkDrawListChanged();
 }
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
@@ -108,6 +115,7 @@ void Canvas::OnEnable() {
     _enableSerial = ++g_enableSerial;
     Registry().push_back({Ref<Canvas>(this), this});
     PlaceRoot();
+    MarkDrawListChanged();
 }
 
 void Canvas::OnDisable() {
@@ -115,22 +123,25 @@ void Canvas::OnDisable() {
     registry.erase(std::remove_if(registry.begin(), registry.end(),
                                   [this](const Registered& r) { return r.raw == this || !r.canvas; }),
                    registry.end());
+    MarkDrawListChanged();
 }
 
-std::vector<Canvas*> Canvas::RootCanvases(const Runtime& runtime) {
-    std::vector<Canvas*> out;
+void Canvas::OnDestruction() { MarkDrawListChanged(); }
+
+void Canvas::RootCanvases(const Runtime& runtime, std::vector<Canvas*>& out) {
+    out.clear();
     for (const Registered& r : Registry()) {
         Canvas* c = r.canvas.Get();
         if (!c || &c->Object().GetRuntime() != &runtime) continue;
         if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
         out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // The enable serials make the order total, so a plain sort (which needs no buffer) is stable.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->IsScreenSpace() != b->IsScreenSpace()) return !a->IsScreenSpace();
         if (a->_sortOrder != b->_sortOrder) return a->_sortOrder < b->_sortOrder;
         return a->_enableSerial < b->_enableSerial;
     });
-    return out;
 }
 
 }  // namespace Engine::UI

@@ -48,7 +48,7 @@ public:
     // Canvases draw by ascending sort order (world-space ones first, under every screen-space one);
     // equal orders draw in the order the canvases were enabled.
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { _sortOrder = order; }
+    void SetSortOrder(int order);
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution);
     ScreenMatchMode MatchMode() const { return _matchMode; }
@@ -64,13 +64,14 @@ public:
     // Places a screen-space root canvas on the current screen.
     void PlaceRoot();
 
-    // The enabled root canvases of a runtime in drawing order.
-    static std::vector<Canvas*> RootCanvases(const Runtime& runtime);
+    // The enabled root canvases of a runtime in drawing order, into `out` (its buffer is reused).
+    static void RootCanvases(const Runtime& runtime, std::vector<Canvas*>& out);
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestruction() override;
 
 private:
     CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpace;

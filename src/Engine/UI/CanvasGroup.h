@@ -23,16 +23,21 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     // This group applied over the state inherited from the groups above it.
     GroupState Apply(const GroupState& inherited) const;
     // The combined state of the enabled groups on `object` and its ancestors.
     static GroupState Resolve(const SceneObject& object);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestruction() override;
 
 private:
     float _alpha = 1.0f;

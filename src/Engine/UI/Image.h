@@ -18,29 +18,38 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 class Image : public Graphic {
 public:
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) {
+        _sprite = std::move(sprite);
+        SetMeshDirty();
+    }
     ImageShape Shape() const { return _shape; }
-    void SetShape(ImageShape shape) { _shape = shape; }
+    void SetShape(ImageShape shape) { Set(_shape, shape); }
     float CornerRadius() const { return _cornerRadius; }
-    void SetCornerRadius(float radius) { _cornerRadius = radius; }
+    void SetCornerRadius(float radius) { Set(_cornerRadius, radius); }
     float RingThickness() const { return _ringThickness; }
-    void SetRingThickness(float thickness) { _ringThickness = thickness; }
+    void SetRingThickness(float thickness) { Set(_ringThickness, thickness); }
 
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) { Set(_fillMethod, method); }
     FillOrigin GetFillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
+    void SetFillOrigin(FillOrigin origin) { Set(_fillOrigin, origin); }
     // 0..1; ignored when the fill method is None.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     // Radial fills only.
     bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) { Set(_fillClockwise, clockwise); }
 
     void Populate(UIMesh& mesh, const PopulateContext& context) override;
 
 private:
-    void ClipToFill(const LocalRect& rect, std::vector<UIVertex>& polygon, std::vector<std::vector<UIVertex>>& out) const;
+    template <class T>
+    void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SetMeshDirty();
+    }
+    void ClipToFill(const LocalRect& rect, std::vector<UIVertex>& polygon);
 
     SpritePtr _sprite;
     ImageShape _shape = ImageShape::Rectangle;
@@ -51,9 +60,14 @@ private:
     float _fillAmount = 1.0f;
     bool _fillClockwise = true;
 
+    // Scratch kept between rebuilds: the pieces and clipped polygons in use are the first
+    // _pieceCount and _clippedCount; the rest keep their buffers for the next rebuild.
     std::vector<std::vector<Vector2>> _pieces;
+    int _pieceCount = 0;
     std::vector<UIVertex> _scratch;
+    std::vector<UIVertex> _half;
     std::vector<std::vector<UIVertex>> _clipped;
+    int _clippedCount = 0;
 };
 
 }  // namespace Engine::UI

@@ -13,6 +13,7 @@ struct LocalRect {
     Vector2 Size() const { return {width, height}; }
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool operator==(const LocalRect&) const = default;
 };
 
 }  // namespace Engine::UI

@@ -53,7 +53,15 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 
 std::vector<RichGlyph> ParseRichText(std::string_view text, bool tags) {
     std::vector<RichGlyph> out;
-    std::vector<Color> colors;
+    ParseRichText(text, tags, out);
+    return out;
+}
+
+void ParseRichText(std::string_view text, bool tags, std::vector<RichGlyph>& out) {
+    // The colour stack keeps its buffer: a label re-parsed every frame allocates nothing.
+    thread_local std::vector<Color> colors;
+    colors.clear();
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -99,7 +107,6 @@ std::vector<RichGlyph> ParseRichText(std::string_view text, bool tags) {
         }
         out.push_back(g);
     }
-    return out;
 }
 
 }  // namespace Engine::UI

@@ -19,5 +19,7 @@ struct RichGlyph {
 // `</color>` (nestable) and `<sprite=N>`. Anything that is not one of these tags stays literal text;
 // invalid UTF-8 bytes become U+FFFD.
 std::vector<RichGlyph> ParseRichText(std::string_view text, bool tags);
+// The same into `out`, reusing its buffer.
+void ParseRichText(std::string_view text, bool tags, std::vector<RichGlyph>& out);
 
 }  // namespace Engine::UI

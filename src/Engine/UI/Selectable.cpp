@@ -3,6 +3,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/UIDrawList.h"
 
 namespace Engine::UI {
 
@@ -55,6 +56,13 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 
 void Selectable::OnCreate() { TargetGraphic(); }
 
-void Selectable::OnDisable() { _pressed = false; }
+void Selectable::OnEnable() { MarkDrawListChanged(); }
+
+void Selectable::OnDisable() {
+    _pressed = false;
+    MarkDrawListChanged();
+}
+
+void Selectable::OnDestruction() { MarkDrawListChanged(); }
 
 }  // namespace Engine::UI

@@ -36,7 +36,9 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestruction() override;
 
 private:
     bool _interactable = true;

@@ -7,50 +7,66 @@ namespace Engine::UI {
 
 Text::Text() : _font(Font::Default()), _sprites{Sprite::Coin()} { SetRaycastTarget(false); }
 
+void Text::Invalidate() {
+    _dirty = true;
+    SetMeshDirty();
+}
+
+void Text::SetSprites(std::vector<SpritePtr> sprites) {
+    _sprites = std::move(sprites);
+    SetMeshDirty();
+}
+
+bool Text::MeshStillValid() const {
+    // An atlas that grew taller moved every texture coordinate read from it.
+    return !_meshAtlas || _meshAtlas->Height() == _meshAtlasHeight;
+}
+
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    _dirty = true;
+    Invalidate();
 }
 
 void Text::SetFontSize(float size) {
     _settings.fontSize = size;
-    _dirty = true;
+    Invalidate();
 }
 
 void Text::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
     _settings.horizontal = horizontal;
     _settings.vertical = vertical;
-    _dirty = true;
+    Invalidate();
 }
 
 void Text::SetWordWrap(bool wrap) {
     _settings.wordWrap = wrap;
-    _dirty = true;
+    Invalidate();
 }
 
 void Text::SetLineSpacing(float spacing) {
     _settings.lineSpacing = spacing;
-    _dirty = true;
+    Invalidate();
 }
 
 void Text::SetRichText(bool rich) {
     _richText = rich;
-    _dirty = true;
+    Invalidate();
 }
 
 void Text::SetFont(std::shared_ptr<Font> font) {
     _font = font ? std::move(font) : Font::Default();
-    _dirty = true;
+    Invalidate();
 }
 
 const TextLayoutResult& Text::Layout() {
     const LocalRect rect = Rect().Rect();
     if (_dirty || rect.Size() != _laidOutSize) {
-        _parsed = ParseRichText(_text, _richText);
-        _layout = LayoutText(*_font, _parsed, rect, _settings);
+        ParseRichText(_text, _richText, _parsed);
+        LayoutText(*_font, _parsed, rect, _settings, _layout);
         _laidOutSize = rect.Size();
         _dirty = false;
+        ++_layoutVersion;
     }
     return _layout;
 }
@@ -61,8 +77,13 @@ int Text::BucketFor(const PopulateContext& context) const {
 
 void Text::PrepareDraw(const PopulateContext& context) {
     const int bucket = BucketFor(context);
-    for (const LaidOutGlyph& g : Layout().glyphs)
+    const TextLayoutResult& layout = Layout();
+    // Rasterised glyphs stay in the atlas, so an unchanged text at an unchanged size is ready.
+    if (_layoutVersion == _preparedLayout && bucket == _preparedBucket) return;
+    for (const LaidOutGlyph& g : layout.glyphs)
         if (g.visible && g.glyph.sprite < 0) _font->Glyph(g.glyph.codepoint, bucket);
+    _preparedLayout = _layoutVersion;
+    _preparedBucket = bucket;
 }
 
 void Text::Populate(UIMesh& mesh, const PopulateContext& context) {
@@ -72,6 +93,8 @@ void Text::Populate(UIMesh& mesh, const PopulateContext& context) {
     const int bucket = BucketFor(context);
     const float unitsPerPixel = _settings.fontSize / static_cast<float>(bucket);
     const GlyphAtlas& atlas = _font->Atlas(bucket);
+    _meshAtlas = &atlas;
+    _meshAtlasHeight = atlas.Height();
     const float invW = 1.0f / static_cast<float>(atlas.Width());
     const float invH = 1.0f / static_cast<float>(atlas.Height());
     for (const LaidOutGlyph& g : layout.glyphs) {

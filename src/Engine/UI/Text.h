@@ -11,6 +11,7 @@
 namespace Engine::UI {
 
 class Font;
+class GlyphAtlas;
 
 // A text label. Sizes are em sizes in canvas units. With rich text on, `<color=#RRGGBB>`..`</color>`
 // colours a run and `<sprite=N>` shows sprite N of the text's sprite set inline (by default the set
@@ -35,7 +36,7 @@ public:
     const std::shared_ptr<Font>& GetFont() const { return _font; }
     void SetFont(std::shared_ptr<Font> font);
     const std::vector<SpritePtr>& Sprites() const { return _sprites; }
-    void SetSprites(std::vector<SpritePtr> sprites) { _sprites = std::move(sprites); }
+    void SetSprites(std::vector<SpritePtr> sprites);
 
     // The current layout in local units (recomputed when the text, settings or rectangle change).
     const TextLayoutResult& Layout();
@@ -44,8 +45,12 @@ public:
     void PrepareDraw(const PopulateContext& context) override;
     void Populate(UIMesh& mesh, const PopulateContext& context) override;
 
+protected:
+    bool MeshStillValid() const override;
+
 private:
     int BucketFor(const PopulateContext& context) const;
+    void Invalidate();
 
     std::string _text;
     TextSettings _settings;
@@ -55,6 +60,12 @@ private:
 
     bool _dirty = true;
     Vector2 _laidOutSize{-1.0f};
+    unsigned _layoutVersion = 0;
+    // What the last PrepareDraw made sure of, and the atlas the mesh's coordinates were read from.
+    unsigned _preparedLayout = 0;
+    int _preparedBucket = -1;
+    const GlyphAtlas* _meshAtlas = nullptr;
+    int _meshAtlasHeight = 0;
     std::vector<RichGlyph> _parsed;
     TextLayoutResult _layout;
 };

@@ -30,10 +30,18 @@ LocalRect SpriteGlyphRect(Vector2 origin, float fontSize) {
 TextLayoutResult LayoutText(const Font& font, const std::vector<RichGlyph>& glyphs, const LocalRect& rect,
                             const TextSettings& settings) {
     TextLayoutResult result;
+    LayoutText(font, glyphs, rect, settings, result);
+    return result;
+}
+
+void LayoutText(const Font& font, const std::vector<RichGlyph>& glyphs, const LocalRect& rect,
+                const TextSettings& settings, TextLayoutResult& result) {
     const float size = settings.fontSize;
     const int n = static_cast<int>(glyphs.size());
-    result.glyphs.resize(glyphs.size());
-    if (n == 0) return result;
+    result.glyphs.assign(glyphs.size(), LaidOutGlyph{});
+    result.lines.clear();
+    result.size = Vector2(0.0f);
+    if (n == 0) return;
     const bool wrap = settings.wordWrap && rect.width > 0.0f;
 
     // Pass 1: lines, with glyph x positions relative to the line start.
@@ -111,7 +119,6 @@ TextLayoutResult LayoutText(const Font& font, const std::vector<RichGlyph>& glyp
         widest = std::max(widest, line.width);
     }
     result.size = {widest, blockHeight};
-    return result;
 }
 
 }  // namespace Engine::UI

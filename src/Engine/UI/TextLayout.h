@@ -53,6 +53,9 @@ struct TextLayoutResult {
 // longer than the width) and places them in the rectangle by the alignment.
 TextLayoutResult LayoutText(const Font& font, const std::vector<RichGlyph>& glyphs, const LocalRect& rect,
                             const TextSettings& settings);
+// The same into `result`, reusing its buffers.
+void LayoutText(const Font& font, const std::vector<RichGlyph>& glyphs, const LocalRect& rect,
+                const TextSettings& settings, TextLayoutResult& result);
 
 // The square an inline sprite fills, given its glyph's origin.
 LocalRect SpriteGlyphRect(Vector2 origin, float fontSize);

@@ -10,8 +10,9 @@ namespace Engine::UI {
 
 namespace {
 
-void Walk(SceneObject& object, Canvas& canvas, GroupState state, std::vector<DrawItem>& items,
-          std::vector<SelectableState>* selectables) {
+unsigned g_drawListVersion = 1;
+
+void Walk(SceneObject& object, Canvas& canvas, GroupState state, DrawList& list) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components())
         if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->Enabled())
@@ -20,26 +21,33 @@ void Walk(SceneObject& object, Canvas& canvas, GroupState state, std::vector<Dra
         Component* c = component.get();
         if (auto* rect = dynamic_cast<UIRect*>(c)) {
             rect->ApplyLayout();
+            list.rects.push_back(rect);
         } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
-            if (graphic->Enabled()) items.push_back({graphic, &canvas, state});
+            if (graphic->Enabled()) list.items.push_back({graphic, &canvas, state});
         } else if (auto* selectable = dynamic_cast<Selectable*>(c)) {
-            if (selectables && selectable->Enabled()) selectables->push_back({selectable, state.interactable});
+            if (selectable->Enabled()) list.selectables.push_back({selectable, state.interactable});
         }
     }
     // A handler may not change the hierarchy during the walk, but index access keeps it safe anyway.
     const auto& children = object.GetTransform().Children();
-    for (size_t i = 0; i < children.size(); ++i) Walk(children[i]->Object(), canvas, state, items, selectables);
+    for (size_t i = 0; i < children.size(); ++i) Walk(children[i]->Object(), canvas, state, list);
 }
 
 }  // namespace
 
-void CollectDrawItems(const Runtime& runtime, std::vector<DrawItem>& items, std::vector<SelectableState>* selectables) {
-    items.clear();
-    if (selectables) selectables->clear();
-    for (Canvas* canvas : Canvas::RootCanvases(runtime)) {
+void CollectDrawItems(const Runtime& runtime, DrawList& list) {
+    list.rects.clear();
+    list.items.clear();
+    list.selectables.clear();
+    Canvas::RootCanvases(runtime, list.roots);
+    for (Canvas* canvas : list.roots) {
         canvas->PlaceRoot();
-        Walk(canvas->Object(), *canvas, GroupState{}, items, selectables);
+        Walk(canvas->Object(), *canvas, GroupState{}, list);
     }
 }
+
+unsigned DrawListVersion() { return g_drawListVersion; }
+
+void MarkDrawListChanged() { ++g_drawListVersion; }
 
 }  // namespace Engine::UI

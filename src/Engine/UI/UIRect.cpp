@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/UIDrawList.h"
 #include "Engine/UI/UISystem.h"
 
 namespace Engine::UI {
@@ -147,6 +148,10 @@ void UIRect::ApplyLayout() {
     _appliedLocal = desired;
     _applied = true;
 }
+
+void UIRect::OnEnable() { MarkDrawListChanged(); }
+void UIRect::OnDisable() { MarkDrawListChanged(); }
+void UIRect::OnDestruction() { MarkDrawListChanged(); }
 
 void UIRect::Changed() {
     ApplyLayout();

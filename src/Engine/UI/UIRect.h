@@ -57,6 +57,11 @@ public:
     // Writes this rectangle's place from its parent's current rectangle; no ancestor or child work.
     void ApplyLayout();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestruction() override;
+
 private:
     friend class Canvas;
     friend class Graphic;

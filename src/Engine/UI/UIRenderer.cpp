@@ -75,34 +75,44 @@ bool UIRenderer::MakeContext(const DrawItem& item, const WorldToScreenFn& worldT
 
 bool UIRenderer::Emit(const DrawItem& item, const WorldToScreenFn& worldToScreen, Painter2D& painter) {
     Graphic& graphic = *item.graphic;
-    const Matrix4& m = graphic.GetTransform().LocalToWorld();
+    const Transform& transform = graphic.GetTransform();
     const bool screenSpace = item.canvas->IsScreenSpace();
     PopulateContext context;
     if (!MakeContext(item, worldToScreen, context)) return false;
-    _mesh.Clear();
-    graphic.Populate(_mesh, context);
-    const auto& vertices = _mesh.Vertices();
-    _screen.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vector4 world = m * Vector4(vertices[i].position, 0.0f, 1.0f);
-        if (screenSpace) {
-            _screen[i] = {world.x, world.y};
-        } else {
-            const auto s = worldToScreen(Vector3(world));
-            if (!s) return false;  // partly behind the camera: skip the element
-            _screen[i] = Vector2(*s);
-        }
-    }
+    const UIMesh& mesh = graphic.Mesh(context);
     const float alpha = item.group.alpha;
-    for (const UIMesh::Batch& batch : _mesh.Batches()) {
+    Graphic::ScreenCache& cache = graphic._screenCache;
+    // A screen-space element that did not move or change keeps last frame's vertices; world-space
+    // ones follow the camera, so they are projected every frame.
+    const bool current = screenSpace && cache.valid && cache.meshVersion == graphic.MeshVersion() &&
+                         cache.transformVersion == transform.Version() && cache.alpha == alpha;
+    if (!current) {
+        cache.valid = false;
+        const Matrix4& m = transform.LocalToWorld();
+        const auto& vertices = mesh.Vertices();
+        cache.vertices.resize(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const UIVertex& v = vertices[i];
+            const Vector4 world = m * Vector4(v.position, 0.0f, 1.0f);
+            Vector2 p{world.x, world.y};
+            if (!screenSpace) {
+                const auto s = worldToScreen(Vector3(world));
+                if (!s) return false;  // partly behind the camera: skip the element
+                p = Vector2(*s);
+            }
+            cache.vertices[i] = {p.x, p.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a * alpha};
+        }
+        cache.valid = true;
+        cache.meshVersion = graphic.MeshVersion();
+        cache.transformVersion = transform.Version();
+        cache.alpha = alpha;
+    }
+    for (const UIMesh::Batch& batch : mesh.Batches()) {
         const TextureHandle texture = Resolve(painter, batch.texture);
         if (texture.id != _pendingTexture.id) Flush(painter);
         _pendingTexture = texture;
-        for (int i = batch.first; i < batch.first + batch.count; ++i) {
-            const UIVertex& v = vertices[static_cast<size_t>(i)];
-            const Vector2& p = _screen[static_cast<size_t>(i)];
-            _pending.push_back({p.x, p.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a * alpha});
-        }
+        const auto first = cache.vertices.begin() + batch.first;
+        _pending.insert(_pending.end(), first, first + batch.count);
     }
     return true;
 }

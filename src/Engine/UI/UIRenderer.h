@@ -45,9 +45,7 @@ private:
     bool Emit(const DrawItem& item, const WorldToScreenFn& worldToScreen, Painter2D& painter);
 
     std::unordered_map<const TextureSource*, CachedTexture> _textures;
-    UIMesh _mesh;
     std::vector<Vertex2D> _pending;
-    std::vector<Vector2> _screen;
     TextureHandle _pendingTexture;
     int _drawCalls = 0;
     int _vertexCount = 0;

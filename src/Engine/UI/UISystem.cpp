@@ -1,13 +1,18 @@
 #include "Engine/UI/UISystem.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/PointerHandlers.h"
+#include "Engine/UI/UIRect.h"
 #include "Engine/UI/Selectable.h"
 
 namespace Engine::UI {
@@ -28,13 +33,25 @@ SceneObject* FindHandlerObject(SceneObject& start) {
 template <class Handler, class Call>
 void Send(SceneObject* object, Call&& call) {
     if (!object) return;
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : object->Components())
-        if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
-    for (const Ref<Component>& target : targets) {
+    // Targets are taken before any call; objects rarely hold more handlers than fit inline.
+    constexpr size_t INLINE = 8;
+    std::array<Ref<Component>, INLINE> targets;
+    std::vector<Ref<Component>> spill;
+    size_t count = 0;
+    for (const auto& c : object->Components()) {
+        if (!dynamic_cast<Handler*>(c.get())) continue;
+        if (count < INLINE)
+            targets[count] = Ref<Component>(c.get());
+        else
+            spill.emplace_back(c.get());
+        ++count;
+    }
+    auto deliver = [&](const Ref<Component>& target) {
         Component* c = target.Get();
         if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Handler*>(c));
-    }
+    };
+    for (size_t i = 0; i < std::min(count, INLINE); ++i) deliver(targets[i]);
+    for (const Ref<Component>& target : spill) deliver(target);
 }
 
 }  // namespace
@@ -78,9 +95,21 @@ std::optional<Ray> UISystem::ScreenPointToRay(Vector2 screen) const {
     return camera->ScreenPointToRay(screen);
 }
 
+bool UISystem::IsPointerDown(int pointerId) const {
+    for (const auto& [id, press] : _presses)
+        if (id == pointerId) return true;
+    return false;
+}
+
+UISystem::Press* UISystem::FindPress(int pointerId) {
+    for (auto& [id, press] : _presses)
+        if (id == pointerId) return &press;
+    return nullptr;
+}
+
 Graphic* UISystem::Raycast(Vector2 screenPoint) {
-    CollectDrawItems(_runtime, _items);
-    for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
+    UpdateLayout();
+    for (auto it = _list.items.rbegin(); it != _list.items.rend(); ++it) {
         Graphic* graphic = it->graphic;
         if (!graphic->RaycastTarget() || !it->group.blocksRaycasts) continue;
         if (graphic->HitTest(screenPoint)) return graphic;
@@ -89,15 +118,14 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) {
 }
 
 void UISystem::HandlePointerDown(int pointerId, Vector2 screenPosition) {
-    if (auto held = _presses.find(pointerId); held != _presses.end())
-        HandlePointerUp(pointerId, held->second.lastPosition);
+    if (const Press* held = FindPress(pointerId)) HandlePointerUp(pointerId, held->lastPosition);
     Press press;
     press.pressPosition = press.lastPosition = screenPosition;
     const PointerEventData data{pointerId, screenPosition, Vector2(0.0f), screenPosition};
     Graphic* hit = Raycast(screenPosition);
     if (!hit) {
         press.world = true;
-        _presses[pointerId] = press;
+        _presses.emplace_back(pointerId, press);
         OnWorldPointerDown.Invoke(data);
         return;
     }
@@ -108,14 +136,14 @@ void UISystem::HandlePointerDown(int pointerId, Vector2 screenPosition) {
     press.up = FindHandlerObject<IPointerUpHandler>(object);
     press.click = FindHandlerObject<IPointerClickHandler>(object);
     SceneObject* down = press.down.Get();
-    _presses[pointerId] = press;
+    _presses.emplace_back(pointerId, press);
     Send<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void UISystem::HandlePointerDrag(int pointerId, Vector2 screenPosition) {
-    auto it = _presses.find(pointerId);
-    if (it == _presses.end()) return;
-    Press& press = it->second;
+    Press* held = FindPress(pointerId);
+    if (!held) return;
+    Press& press = *held;
     const PointerEventData data{pointerId, screenPosition, screenPosition - press.lastPosition, press.pressPosition};
     press.lastPosition = screenPosition;
     if (press.world) {
@@ -127,9 +155,9 @@ void UISystem::HandlePointerDrag(int pointerId, Vector2 screenPosition) {
 }
 
 void UISystem::HandlePointerUp(int pointerId, Vector2 screenPosition) {
-    auto it = _presses.find(pointerId);
+    auto it = std::find_if(_presses.begin(), _presses.end(), [&](const auto& p) { return p.first == pointerId; });
     if (it == _presses.end()) return;
-    const Press press = it->second;
+    const Press press = std::move(it->second);
     _presses.erase(it);
     const PointerEventData data{pointerId, screenPosition, screenPosition - press.lastPosition, press.pressPosition};
     if (press.world) {
@@ -147,9 +175,13 @@ void UISystem::HandlePointerUp(int pointerId, Vector2 screenPosition) {
 }
 
 void UISystem::ReleaseAll() {
+    // Copied first: the handlers may press or release pointers.
     std::vector<std::pair<int, Vector2>> held;
+    held.swap(_releasing);
+    held.clear();
     for (const auto& [id, press] : _presses) held.emplace_back(id, press.lastPosition);
     for (const auto& [id, position] : held) HandlePointerUp(id, position);
+    held.swap(_releasing);
 }
 
 void UISystem::OnInputPointer(const PointerEvent& event) {
@@ -161,11 +193,23 @@ void UISystem::OnInputPointer(const PointerEvent& event) {
 }
 
 void UISystem::Refresh() {
-    CollectDrawItems(_runtime, _items, &_selectables);
-    for (const SelectableState& s : _selectables) s.selectable->RefreshTint(s.groupsInteractable);
+    UpdateLayout();
+    for (const SelectableState& s : _list.selectables) s.selectable->RefreshTint(s.groupsInteractable);
 }
 
-void UISystem::UpdateLayout() { CollectDrawItems(_runtime, _items); }
+void UISystem::UpdateLayout() {
+    if (!_listBuilt || _listVersion != DrawListVersion() || _listHierarchy != Transform::HierarchyVersion()) {
+        // Read the versions first: the walk's own layout may not make the list stale again.
+        _listVersion = DrawListVersion();
+        _listHierarchy = Transform::HierarchyVersion();
+        CollectDrawItems(_runtime, _list);
+        _listBuilt = true;
+        ++_rebuilds;
+        return;
+    }
+    for (Canvas* canvas : _list.roots) canvas->PlaceRoot();
+    for (UIRect* rect : _list.rects) rect->ApplyLayout();
+}
 
 void UISystem::Draw(Painter2D& painter) {
     if (&painter != _lastPainter) {
@@ -173,7 +217,7 @@ void UISystem::Draw(Painter2D& painter) {
         _lastPainter = &painter;
     }
     Refresh();
-    _renderer.Draw(painter, _items, [this](const Vector3& world) { return WorldToScreenPoint(world); });
+    _renderer.Draw(painter, _list.items, [this](const Vector3& world) { return WorldToScreenPoint(world); });
 }
 
 void UISystem::OnOverlay(Painter2D& painter) {

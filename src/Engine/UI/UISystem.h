@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -76,14 +76,17 @@ public:
     // The topmost graphic a pointer at this point would hit, or null.
     Graphic* Raycast(Vector2 screenPoint);
     bool IsPointerOverUI(Vector2 screenPoint) { return Raycast(screenPoint) != nullptr; }
-    bool IsPointerDown(int pointerId) const { return _presses.count(pointerId) != 0; }
+    bool IsPointerDown(int pointerId) const;
 
     Event<const PointerEventData&> OnWorldPointerDown;
     Event<const PointerEventData&> OnWorldPointerDrag;
     Event<const PointerEventData&> OnWorldPointerUp;
 
-    // Lays out every active canvas now (done each frame before drawing).
+    // Lays out every active canvas now (done each frame before drawing). The tree is walked again
+    // only when its structure changed (see DrawListVersion); otherwise the kept lists are used.
     void UpdateLayout();
+    // How many times the tree has been walked (a steady UI walks it once).
+    int DrawListRebuilds() const { return _rebuilds; }
     void Render(Runtime& runtime) override;
     // Lays out and draws every canvas through `painter`.
     void Draw(Painter2D& painter);
@@ -101,6 +104,7 @@ private:
     void OnInputPointer(const PointerEvent& event);
     void OnOverlay(Painter2D& painter);
     void Refresh();
+    Press* FindPress(int pointerId);
 
     Runtime& _runtime;
     Vector2 _screenSize{0.0f};
@@ -109,9 +113,13 @@ private:
     Painter2D* _painter = nullptr;
     Painter2D* _lastPainter = nullptr;
     bool _renderedByOverlay = false;
-    std::unordered_map<int, Press> _presses;
-    std::vector<DrawItem> _items;
-    std::vector<SelectableState> _selectables;
+    // Held pointers; few at a time, so a list that keeps its buffer beats a map that allocates.
+    std::vector<std::pair<int, Press>> _presses;
+    std::vector<std::pair<int, Vector2>> _releasing;
+    DrawList _list;
+    bool _listBuilt = false;
+    unsigned _listVersion = 0, _listHierarchy = 0;
+    int _rebuilds = 0;
     UIRenderer _renderer;
 };
 

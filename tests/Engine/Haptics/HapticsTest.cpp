@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Haptics/HapticsSystem.h"
 
 namespace {
@@ -100,6 +101,18 @@ TEST_F(HapticsTest, SystemInstallsADeviceOnlyWhenNotHeadless) {
         EXPECT_EQ(Haptics::RequestCount(), 1);
     }
     EXPECT_EQ(Haptics::Device(), nullptr) << "the device leaves with its system";
+}
+
+// Starting the controller subsystem costs about 100 ms, so it must not delay the first frame.
+TEST_F(HapticsTest, ControllerStartsOnlyAfterTheFirstFrame) {
+    Engine::Runtime runtime;
+    auto& system = runtime.AddSystem<Engine::HapticsSystem>(false);
+    EXPECT_FALSE(system.DeviceStarted()) << "not while the game starts";
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_FALSE(system.DeviceStarted()) << "not before the first frame is shown";
+    Haptics::Request(HapticType::Success);  // before the start: nothing, no crash
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_TRUE(system.DeviceStarted());
 }
 
 }  // namespace

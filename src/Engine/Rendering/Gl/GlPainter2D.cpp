@@ -108,6 +108,7 @@ void GlPainter2D::ApplyClip() {
 
 void GlPainter2D::Begin(int width, int height) {
     _active = true;
+    _drawCalls = 0;
     _width = width;
     _height = height;
     glDisable(GL_DEPTH_TEST);
@@ -134,6 +135,7 @@ void GlPainter2D::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_pending.size() * sizeof(Vertex2D)), _pending.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_pending.size()));
+    ++_drawCalls;
     glBindVertexArray(0);
     _pending.clear();
 }

@@ -29,6 +29,8 @@ public:
     void DestroyTexture(TextureHandle texture) override;
     void DrawTriangles(TextureHandle texture, const Vertex2D* vertices, int vertexCount) override;
     void SetClip(int x, int y, int width, int height) override;
+    // GL draws issued since Begin.
+    int DrawCalls() const { return _drawCalls; }
 
 private:
     void Flush();
@@ -42,6 +44,7 @@ private:
     bool _active = false;
     bool _warnedOutside = false;
     int _width = 0, _height = 0;
+    int _drawCalls = 0;
     bool _clipped = false;
     int _clip[4] = {0, 0, 0, 0};
 };

@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Gl/GlRenderDevice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -37,9 +39,15 @@ GlRenderDevice::~GlRenderDevice() {
     glDeleteBuffers(4, buffers);
     const GLuint arrays[] = {_particleVao, _colorVao};
     glDeleteVertexArrays(2, arrays);
-    if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
-    const GLuint targets[] = {_colorTarget, _depthTarget};
-    glDeleteRenderbuffers(2, targets);
+    DeleteTarget(_frameTarget);
+    DeleteTarget(_sceneTarget);
+}
+
+void GlRenderDevice::DeleteTarget(Target& target) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    const GLuint buffers[] = {target.color, target.depth};
+    if (target.color) glDeleteRenderbuffers(2, buffers);
+    target = {};
 }
 
 bool GlRenderDevice::Initialize() {
@@ -88,25 +96,25 @@ bool GlRenderDevice::Initialize() {
     return true;
 }
 
-void GlRenderDevice::EnsureTarget(int width, int height) {
-    if (_framebuffer && width == _targetWidth && height == _targetHeight) return;
-    if (!_framebuffer) {
-        glGenFramebuffers(1, &_framebuffer);
-        glGenRenderbuffers(1, &_colorTarget);
-        glGenRenderbuffers(1, &_depthTarget);
+bool GlRenderDevice::EnsureTarget(Target& target, int width, int height) {
+    if (target.framebuffer && width == target.width && height == target.height) return false;
+    if (!target.framebuffer) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenRenderbuffers(1, &target.color);
+        glGenRenderbuffers(1, &target.depth);
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, _colorTarget);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.color);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthTarget);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorTarget);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthTarget);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("[Render] Off-screen target {}x{} is incomplete", width, height);
-    _targetWidth = width;
-    _targetHeight = height;
-    _hasFrame = false;
+    target.width = width;
+    target.height = height;
+    return true;
 }
 
 const GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
@@ -146,9 +154,18 @@ void GlRenderDevice::SetFrameUniforms(const GlProgram& program) {
 
 void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     _frame = frame;
-    EnsureTarget(frame.width, frame.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, frame.width, frame.height);
+    if (EnsureTarget(_frameTarget, frame.width, frame.height)) _hasFrame = false;
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(frame.width * frame.sceneScale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(frame.height * frame.sceneScale)));
+    _sceneScaled = sceneWidth < frame.width || sceneHeight < frame.height;
+    if (_sceneScaled) {
+        EnsureTarget(_sceneTarget, sceneWidth, sceneHeight);
+    } else if (_sceneTarget.framebuffer) {
+        DeleteTarget(_sceneTarget);
+    }
+    const Target& scene = _sceneScaled ? _sceneTarget : _frameTarget;
+    glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);
+    glViewport(0, 0, scene.width, scene.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
@@ -199,6 +216,7 @@ void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
                  batch.matrices, GL_STREAM_DRAW);
     glBindVertexArray(m.vao);
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    ++_counters.sceneDrawCalls;
     glBindVertexArray(0);
 }
 
@@ -217,6 +235,7 @@ void GlRenderDevice::DrawParticles(const ParticleInstance* particles, int count)
                  particles, GL_STREAM_DRAW);
     glBindVertexArray(_particleVao);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    ++_counters.sceneDrawCalls;
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
 }
@@ -234,12 +253,23 @@ void GlRenderDevice::DrawColorTriangles(const ColorVertex* vertices, int count) 
                  vertices, GL_STREAM_DRAW);
     glBindVertexArray(_colorVao);
     glDrawArrays(GL_TRIANGLES, 0, count);
+    ++_counters.sceneDrawCalls;
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
 }
 
 void GlRenderDevice::BeginOverlay() {
     glDepthMask(GL_TRUE);
+    if (_sceneScaled) {
+        // Stretch the smaller 3D pass over the whole frame; the overlay then draws at full size.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneTarget.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frameTarget.framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, _sceneTarget.width, _sceneTarget.height, 0, 0, _frameTarget.width, _frameTarget.height,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, _frameTarget.framebuffer);
+        glViewport(0, 0, _frameTarget.width, _frameTarget.height);
+    }
     _painter.Begin(_frame.width, _frame.height);
 }
 
@@ -247,6 +277,8 @@ void GlRenderDevice::EndFrame() {
     _painter.End();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _hasFrame = true;
+    ++_counters.frames;
+    _counters.overlayDrawCalls += _painter.DrawCalls();
     // One look per frame is cheap and catches a broken draw path without flooding the log.
     if (GLenum error = glGetError(); error != GL_NO_ERROR && !_reportedError) {
         Log::Error("[Render] GL error 0x{:x} during a frame", error);
@@ -263,20 +295,20 @@ void GlRenderDevice::PresentTo(int drawableWidth, int drawableHeight) {
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    const bool sameSize = drawableWidth == _targetWidth && drawableHeight == _targetHeight;
-    glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameTarget.framebuffer);
+    const bool sameSize = drawableWidth == _frameTarget.width && drawableHeight == _frameTarget.height;
+    glBlitFramebuffer(0, 0, _frameTarget.width, _frameTarget.height, 0, 0, drawableWidth, drawableHeight,
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 bool GlRenderDevice::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
     if (!_hasFrame) return false;
-    width = _targetWidth;
-    height = _targetHeight;
+    width = _frameTarget.width;
+    height = _frameTarget.height;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     std::vector<unsigned char> bottomUp(row * static_cast<std::size_t>(height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameTarget.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -33,6 +33,14 @@ public:
     void EndFrame() override;
     Painter2D& Painter() override { return _painter; }
 
+    // Totals since the device was made, for frame-rate reports.
+    struct Counters {
+        std::int64_t frames = 0;
+        std::int64_t sceneDrawCalls = 0;    // meshes, particles, trails
+        std::int64_t overlayDrawCalls = 0;  // UI
+    };
+    const Counters& GetCounters() const { return _counters; }
+
     bool HasFrame() const { return _hasFrame; }
     // Copies the last frame to the window's framebuffer, scaled to the drawable size.
     void PresentTo(int drawableWidth, int drawableHeight);
@@ -47,7 +55,14 @@ private:
 
     GlRenderDevice() = default;
     bool Initialize();
-    void EnsureTarget(int width, int height);
+    // An off-screen colour and depth target.
+    struct Target {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    // (Re)allocates the target at this size; false when it already was.
+    static bool EnsureTarget(Target& target, int width, int height);
+    static void DeleteTarget(Target& target);
     const GpuMesh& Upload(const Mesh& mesh);
     void SetFrameUniforms(const GlProgram& program);
 
@@ -57,9 +72,11 @@ private:
     GLuint _instanceBuffer = 0;
     GLuint _particleVao = 0, _particleCorners = 0, _particleInstances = 0;
     GLuint _colorVao = 0, _colorBuffer = 0;
-    GLuint _framebuffer = 0, _colorTarget = 0, _depthTarget = 0;
-    int _targetWidth = 0, _targetHeight = 0;
+    Target _frameTarget;  // the finished frame at full size: what is shown and read back
+    Target _sceneTarget;  // the 3D pass when it is drawn smaller
+    bool _sceneScaled = false;
     bool _hasFrame = false;
+    Counters _counters;
     bool _reportedError = false;
     FrameInfo _frame;
     // Uniform locations of the mesh program that change per batch.

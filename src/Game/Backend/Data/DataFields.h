@@ -5,12 +5,29 @@
 #include <string>
 #include <string_view>
 
+#include "Game/Backend/Data/DataText.h"
 #include "Game/Backend/Data/JsonReader.h"
 
 namespace Game {
 
 // Reading helpers shared by the loaders of the designer data files.
 namespace DataFields {
+
+// Bounds where a huge value cannot be meant (docs/RUN_DATA.md lists them). They also keep the
+// arithmetic of the game on these values (hit points scaled per level, prices per level, a level's
+// length) far from overflowing.
+inline constexpr int MAX_AMOUNT = 1'000'000;  // hit points, forces, coins, prices, experience
+inline constexpr int MAX_COUNT = 1000;        // pool sizes, projectiles per shot, levels, hits
+inline constexpr int MAX_WAVES = 1000;        // waves of one level
+inline constexpr IntRange AMOUNT{0, MAX_AMOUNT};
+inline constexpr IntRange SIGNED_AMOUNT{-MAX_AMOUNT, MAX_AMOUNT};
+inline constexpr IntRange COUNT{0, MAX_COUNT};
+inline constexpr IntRange POOL{1, MAX_COUNT};
+inline constexpr IntRange INDEX{0, MAX_COUNT - 1};
+inline constexpr IntRange WAVE{0, MAX_WAVES - 1};
+inline constexpr FloatRange PERCENT{0.0f, 1000.0f};
+inline constexpr FloatRange NON_NEGATIVE{0.0f, FLT_MAX};
+inline constexpr FloatRange POSITIVE{0.0f, FLT_MAX, true};
 
 inline std::string Label(const std::string& labelDir, const std::string& file) {
     return labelDir.empty() ? file : labelDir + "/" + file;
@@ -29,7 +46,7 @@ std::optional<E> Enum(const JsonReader& reader, std::string_view key, std::optio
     std::string name;
     if (!StringField(reader, key, name)) return std::nullopt;
     std::optional<E> value = parse(name);
-    if (!value) reader.FieldError(key, "\"" + name + "\" is not one of " + std::string(allowed));
+    if (!value) reader.FieldError(key, DataText::Quote(name) + " is not one of " + std::string(allowed));
     return value;
 }
 
@@ -41,16 +58,8 @@ E Enum(const JsonReader& reader, std::string_view key, std::optional<E> (*parse)
     return Enum(reader, key, parse, allowed).value_or(fallback);
 }
 
-inline int NonNegativeInt(const JsonReader& reader, std::string_view key, int fallback) {
-    const int value = reader.Int(key, fallback);
-    if (value < 0) reader.FieldError(key, "must be 0 or more");
-    return value;
-}
-
 inline float NonNegativeFloat(const JsonReader& reader, std::string_view key, float fallback) {
-    const float value = reader.Float(key, fallback);
-    if (value < 0.0f) reader.FieldError(key, "must be 0 or more");
-    return value;
+    return reader.Float(key, fallback, NON_NEGATIVE);
 }
 
 // Reports a second element with an id already seen, naming where the first one is.
@@ -66,7 +75,9 @@ public:
             return false;
         }
         auto [it, added] = _seen.emplace(id, element.Path());
-        if (!added) element.Error("duplicate " + _what + " id \"" + id + "\" (first at " + it->second + ")");
+        if (!added)
+            element.Error("duplicate " + _what + " id " + DataText::Quote(id) + " (first at " + it->second +
+                          ")");
         return added;
     }
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Game/Backend/Data/LoadEnemies.h"
 #include "Game/Backend/Data/LoadEnemyScene.h"
@@ -12,23 +13,48 @@
 #include "Game/Backend/Data/LoadArena.h"
 #include "Game/Backend/Data/LoadSounds.h"
 #include "Game/Backend/Data/LoadVfx.h"
+#include "Game/Backend/Data/LoadHud.h"
 
 namespace Game {
 
 bool GameData::Load(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                     GameData& out) {
     const int before = errors.Count();
-    // The field first: layouts are checked against its lanes (or not at all when it is broken,
-    // so one mistake there does not flood every layout). Then the run side: perk unlock
-    // positions are checked against its biomes.
-    const int lanes = LoadArena(dataDir, labelDir, errors, out.arena) ? out.arena.LaneCount() : INT_MAX;
-    LoadRunContent(dataDir, labelDir, errors, lanes, out.run);
-    LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
-    CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
-    LoadInput(dataDir, labelDir, errors, out.input);
-    LoadSounds(dataDir, labelDir, errors, out.sounds);
-    LoadVfx(dataDir, labelDir, errors, out.vfx);
-    LoadEnemyScene(dataDir, labelDir, errors, out.run, out.enemyScene);
+    // Said once here, rather than once for each file that cannot be found in it.
+    const std::string label = labelDir.empty() ? dataDir.string() : labelDir;
+    std::error_code ec;
+    const auto status = std::filesystem::status(dataDir, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        errors.Add(label, "", "the data directory does not exist");
+        return false;
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
+        errors.Add(label, "",
+                   ec ? "the data directory cannot be read (" + ec.message() + ")"
+                      : std::string("is not a directory; the designer data is a directory of .json files"));
+        return false;
+    }
+    try {
+        // The field first: layouts are checked against its lanes (or not at all when it is broken,
+        // so one mistake there does not flood every layout). Then the run side: perk unlock
+        // positions are checked against its biomes.
+        const int lanes = LoadArena(dataDir, labelDir, errors, out.arena) ? out.arena.LaneCount() : INT_MAX;
+        LoadRunContent(dataDir, labelDir, errors, lanes, out.run);
+        LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
+        CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
+        LoadInput(dataDir, labelDir, errors, out.input);
+        LoadSounds(dataDir, labelDir, errors, out.sounds);
+        LoadVfx(dataDir, labelDir, errors, out.vfx);
+        // The looks are checked against the templates only when the run side loaded cleanly: a
+        // broken enemy or projectile list would otherwise add a line for every template.
+        const bool runLoaded = errors.Count() == before;
+        LoadHud(dataDir, labelDir, errors, out.hud);
+        LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);
+    } catch (const nlohmann::json::exception& e) {
+        // The readers check every value before taking it, so this is a reader bug; it still ends
+        // as a start-up error rather than an abort.
+        errors.Add(label, "", std::string("the data reader failed: ") + e.what());
+    }
     return errors.Count() == before;
 }
 

@@ -11,6 +11,7 @@
 #include "Game/Backend/Gameplay/Configs/Scene/EnemySceneSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
+#include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 
 namespace Game {
 
@@ -18,6 +19,7 @@ namespace Game {
 // other across the two halves, so the whole is kept in one place for the life of the game.
 struct GameData {
     ArenaSettings arena;
+    HudSettings hud;
     RunContent run;
     PlayerContent player;
     InputConfig input;

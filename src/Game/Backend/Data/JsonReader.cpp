@@ -1,34 +1,60 @@
 #include "Game/Backend/Data/JsonReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "Game/Backend/Data/DataFileParser.h"
+#include "Game/Backend/Data/DataText.h"
+
 namespace Game {
+
+namespace {
+
+std::string Bound(double value) {
+    // Integers print without a fraction; float bounds with as many digits as they need.
+    std::ostringstream out;
+    out.precision(9);
+    out << value;
+    return out.str();
+}
+
+}  // namespace
 
 std::optional<nlohmann::json> JsonReader::ParseFile(const std::filesystem::path& path, const std::string& label,
                                                     DataErrors& errors) {
-    std::ifstream in(path);
-    if (!in) {
-        errors.Add(label, "", "cannot be read");
-        return std::nullopt;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        // Parse again with exceptions enabled only to learn where it broke.
-        std::string where = "not valid JSON";
-        try {
-            nlohmann::json probe = nlohmann::json::parse(buffer.str());
-            (void)probe;
-        } catch (const nlohmann::json::parse_error& e) {
-            where = "not valid JSON (byte " + std::to_string(e.byte) + ")";
-        }
-        errors.Add(label, "", where);
-        return std::nullopt;
-    }
-    return parsed;
+    namespace fs = std::filesystem;
+    // Looked at before opening: opening a FIFO would wait for a writer forever.
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return errors.Add(label, "", "is missing"), std::nullopt;
+    if (ec) return errors.Add(label, "", "cannot be read (" + ec.message() + ")"), std::nullopt;
+    if (status.type() == fs::file_type::directory)
+        return errors.Add(label, "", "is a directory, not a data file"), std::nullopt;
+    if (status.type() != fs::file_type::regular)
+        return errors.Add(label, "", "is not a regular file"), std::nullopt;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > MAX_FILE_BYTES)
+        return errors.Add(label, "", "is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB"),
+               std::nullopt;
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return errors.Add(label, "", "cannot be read"), std::nullopt;
+    std::string text;
+    text.resize(static_cast<size_t>(ec ? 0 : size));
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return errors.Add(label, "", "cannot be read"), std::nullopt;
+    text.resize(static_cast<size_t>(in.gcount()));
+    return ParseText(text, label, errors);
+}
+
+std::optional<nlohmann::json> JsonReader::ParseText(std::string_view text, const std::string& label,
+                                                    DataErrors& errors) {
+    const bool blank = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+    if (blank) return errors.Add(label, "", "is empty"), std::nullopt;
+    return DataFileParser::Parse(text, label, errors);
 }
 
 std::string JsonReader::FieldPath(std::string_view key) const {
@@ -56,18 +82,52 @@ const nlohmann::json* JsonReader::Field(std::string_view key) const {
     return it == _node->end() ? nullptr : &*it;
 }
 
-int JsonReader::Int(std::string_view key) const {
-    const auto* f = Field(key);
-    if (!f) return Missing(key), 0;
-    if (!f->is_number_integer()) return WrongType(key, "an integer"), 0;
-    return f->get<int>();
+int JsonReader::CheckedInt(const nlohmann::json& value, std::string_view key, IntRange range) const {
+    // Read wide: the library would narrow 4294967308 to 12 without a word.
+    const bool huge =
+        value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX);
+    const std::int64_t wide = huge ? INT64_MAX : value.get<std::int64_t>();
+    if (wide < range.min) {
+        FieldError(key, "must be " + std::to_string(range.min) + " or more");
+        return range.min;
+    }
+    if (wide > range.max) {
+        FieldError(key, "must be at most " + std::to_string(range.max));
+        return range.max;
+    }
+    return static_cast<int>(wide);
 }
 
-float JsonReader::Float(std::string_view key) const {
+float JsonReader::CheckedFloat(const nlohmann::json& value, std::string_view key, FloatRange range) const {
+    // Compared as a double: 1e39 must not become an infinity first.
+    const double wide = value.get<double>();
+    if (range.aboveMin && wide <= range.min) {
+        FieldError(key, "must be above " + Bound(range.min));
+        return range.min;
+    }
+    if (wide < range.min) {
+        FieldError(key, "must be " + Bound(range.min) + " or more");
+        return range.min;
+    }
+    if (wide > range.max) {
+        FieldError(key, "must be at most " + Bound(range.max));
+        return range.max;
+    }
+    return static_cast<float>(wide);
+}
+
+int JsonReader::Int(std::string_view key, IntRange range) const {
     const auto* f = Field(key);
-    if (!f) return Missing(key), 0.0f;
-    if (!f->is_number()) return WrongType(key, "a number"), 0.0f;
-    return f->get<float>();
+    if (!f) return Missing(key), std::clamp(0, range.min, range.max);
+    if (!f->is_number_integer()) return WrongType(key, "an integer"), std::clamp(0, range.min, range.max);
+    return CheckedInt(*f, key, range);
+}
+
+float JsonReader::Float(std::string_view key, FloatRange range) const {
+    const auto* f = Field(key);
+    if (!f) return Missing(key), std::clamp(0.0f, range.min, range.max);
+    if (!f->is_number()) return WrongType(key, "a number"), std::clamp(0.0f, range.min, range.max);
+    return CheckedFloat(*f, key, range);
 }
 
 bool JsonReader::Bool(std::string_view key) const {
@@ -84,18 +144,18 @@ std::string JsonReader::String(std::string_view key) const {
     return f->get<std::string>();
 }
 
-int JsonReader::Int(std::string_view key, int fallback) const {
+int JsonReader::Int(std::string_view key, int fallback, IntRange range) const {
     const auto* f = Field(key);
     if (!f) return fallback;
     if (!f->is_number_integer()) return WrongType(key, "an integer"), fallback;
-    return f->get<int>();
+    return CheckedInt(*f, key, range);
 }
 
-float JsonReader::Float(std::string_view key, float fallback) const {
+float JsonReader::Float(std::string_view key, float fallback, FloatRange range) const {
     const auto* f = Field(key);
     if (!f) return fallback;
     if (!f->is_number()) return WrongType(key, "a number"), fallback;
-    return f->get<float>();
+    return CheckedFloat(*f, key, range);
 }
 
 bool JsonReader::Bool(std::string_view key, bool fallback) const {
@@ -112,18 +172,19 @@ std::string JsonReader::String(std::string_view key, std::string fallback) const
     return f->get<std::string>();
 }
 
-std::vector<float> JsonReader::FloatList(std::string_view key) const {
+std::vector<float> JsonReader::FloatList(std::string_view key, FloatRange range) const {
     std::vector<float> out;
     const auto* f = Field(key);
     if (!f) return Missing(key), out;
     if (!f->is_array()) return WrongType(key, "a list of numbers"), out;
     for (size_t i = 0; i < f->size(); ++i) {
         const auto& v = (*f)[i];
+        const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
         if (!v.is_number()) {
-            FieldError(std::string(key) + "[" + std::to_string(i) + "]", "must be a number");
+            FieldError(at, "must be a number");
             continue;
         }
-        out.push_back(v.get<float>());
+        out.push_back(CheckedFloat(v, at, range));
     }
     return out;
 }
@@ -174,7 +235,8 @@ void JsonReader::ForEach(std::string_view key, const std::function<void(const Js
         std::string path = FieldPath(key) + "[" + std::to_string(i) + "]";
         if (element.is_object()) {
             auto id = element.find("id");
-            if (id != element.end() && id->is_string()) path += " \"" + id->get<std::string>() + "\"";
+            if (id != element.end() && id->is_string())
+                path += " " + DataText::Quote(id->get_ref<const std::string&>());
         }
         visit(JsonReader(element, _file, path, *_errors), static_cast<int>(i));
     }
@@ -190,7 +252,8 @@ void JsonReader::ForEachMember(std::string_view key,
     }
     if (!f->is_object()) return WrongType(key, "an object");
     for (auto it = f->begin(); it != f->end(); ++it)
-        visit(JsonReader(it.value(), _file, FieldPath(key) + "." + it.key(), *_errors), it.key());
+        visit(JsonReader(it.value(), _file, FieldPath(key) + "." + DataText::PathKey(it.key()), *_errors),
+              it.key());
 }
 
 void JsonReader::ExpectOnly(std::initializer_list<std::string_view> allowed) const {
@@ -200,7 +263,7 @@ void JsonReader::ExpectOnly(std::initializer_list<std::string_view> allowed) con
     }
     for (auto it = _node->begin(); it != _node->end(); ++it) {
         if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
-            _errors->Add(_file, _path, "unknown field \"" + it.key() + "\"");
+            _errors->Add(_file, _path, "unknown field " + DataText::Quote(it.key()));
     }
 }
 

@@ -7,11 +7,14 @@ namespace Game {
 
 bool LoadAttacks(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                  AttackDatabase& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "attacks.json");
     auto json = JsonReader::ParseFile(dataDir / "attacks.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadAttacks(JsonReader(*json, label, "", errors), out);
+}
+
+bool ReadAttacks(const JsonReader& root, AttackDatabase& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"projectiles"});
     DataFields::IdRegistry ids("projectile kind");
     root.ForEach("projectiles", [&](const JsonReader& entry, int) {
@@ -20,12 +23,12 @@ bool LoadAttacks(const std::filesystem::path& dataDir, const std::string& labelD
         const std::string id = entry.String("id");
         AttackDescriptor attack(id);
         attack.SetProjectileTemplate(entry.String("projectileTemplate"));
-        attack.SetProjectileLifetime(entry.Float("projectileLifetime", attack.ProjectileLifetime()));
-        if (attack.ProjectileLifetime() <= 0.0f) entry.FieldError("projectileLifetime", "must be above 0");
-        attack.SetProjectileAmount(entry.Int("projectileAmount", attack.ProjectileAmount()));
+        attack.SetProjectileLifetime(
+            entry.Float("projectileLifetime", attack.ProjectileLifetime(), DataFields::POSITIVE));
+        attack.SetProjectileAmount(
+            entry.Int("projectileAmount", attack.ProjectileAmount(), DataFields::COUNT));
         attack.SetShootDelay(DataFields::NonNegativeFloat(entry, "shootDelay", attack.ShootDelay()));
-        attack.SetPoolAmount(entry.Int("poolAmount", attack.PoolAmount()));
-        if (attack.PoolAmount() < 1) entry.FieldError("poolAmount", "must be 1 or more");
+        attack.SetPoolAmount(entry.Int("poolAmount", attack.PoolAmount(), DataFields::POOL));
         if (ids.Register(entry, id)) out.Add(std::move(attack));
     });
     return errors.Count() == before;

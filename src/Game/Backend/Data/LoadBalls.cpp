@@ -6,11 +6,14 @@ namespace Game {
 
 bool LoadBalls(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                const HitEffectDatabase& hitEffects, BallDatabase& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "balls.json");
     auto json = JsonReader::ParseFile(dataDir / "balls.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadBalls(JsonReader(*json, label, "", errors), hitEffects, out);
+}
+
+bool ReadBalls(const JsonReader& root, const HitEffectDatabase& hitEffects, BallDatabase& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"balls"});
     DataFields::IdRegistry ids("ball");
     int count = 0;
@@ -27,7 +30,7 @@ bool LoadBalls(const std::filesystem::path& dataDir, const std::string& labelDir
                                                 SoundType::BulletHitEnemy);
         fields.ghost = entry.Bool("ghost", false);
         fields.returnSpeed = entry.Float("returnSpeed", fields.returnSpeed);
-        fields.hitsToSpeedup = entry.Int("hitsToSpeedup", fields.hitsToSpeedup);
+        fields.hitsToSpeedup = entry.Int("hitsToSpeedup", fields.hitsToSpeedup, DataFields::COUNT);
         fields.speedupMultiplier = entry.Float("speedupMultiplier", fields.speedupMultiplier);
         fields.source = entry.Path();
         if (index == 0 && !fields.relatedPerkId.empty())
@@ -39,7 +42,8 @@ bool LoadBalls(const std::filesystem::path& dataDir, const std::string& labelDir
         for (size_t i = 0; i < effectIds.size(); ++i) {
             const HitEffectDescriptor* effect = hitEffects.FindById(effectIds[i]);
             if (!effect) {
-                entry.FieldError("hitEffects[" + std::to_string(i) + "]", "unknown hit effect \"" + effectIds[i] + "\"");
+                entry.FieldError("hitEffects[" + std::to_string(i) + "]",
+                                 "unknown hit effect " + DataText::Quote(effectIds[i]));
                 continue;
             }
             fields.hitEffects.push_back(effect);

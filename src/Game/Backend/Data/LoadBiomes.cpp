@@ -12,7 +12,7 @@ Engine::Color ReadColor(const JsonReader& look, std::string_view key) {
     if (!DataFields::StringField(look, key, text)) return Engine::Color::White();
     auto color = Engine::Color::FromHex(text);
     if (!color) {
-        look.FieldError(key, "\"" + text + "\" is not a colour (#RRGGBB or #RRGGBBAA)");
+        look.FieldError(key, DataText::Quote(text) + " is not a colour (#RRGGBB or #RRGGBBAA)");
         return Engine::Color::White();
     }
     return *color;
@@ -36,11 +36,14 @@ BiomeLook ReadLook(const JsonReader& biome) {
 
 bool LoadBiomes(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                 const LevelDatabase& levels, BiomeDatabase& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "biomes.json");
     auto json = JsonReader::ParseFile(dataDir / "biomes.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadBiomes(JsonReader(*json, label, "", errors), levels, out);
+}
+
+bool ReadBiomes(const JsonReader& root, const LevelDatabase& levels, BiomeDatabase& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"biomes"});
     DataFields::IdRegistry ids("biome");
     root.ForEach("biomes", [&](const JsonReader& entry, int) {
@@ -50,8 +53,7 @@ bool LoadBiomes(const std::filesystem::path& dataDir, const std::string& labelDi
         biome.id = entry.String("id");
         biome.biomeName = entry.String("name");
         biome.biomeIcon = entry.String("icon");
-        biome.templateLength = entry.Float("templateLength", biome.templateLength);
-        if (biome.templateLength <= 0.0f) entry.FieldError("templateLength", "must be above 0");
+        biome.templateLength = entry.Float("templateLength", biome.templateLength, DataFields::POSITIVE);
         biome.enviroTemplates = entry.StringList("environment");
         if (entry.Has("environment") && entry.Node()["environment"].is_array() && biome.enviroTemplates.empty())
             entry.FieldError("environment", "must name at least one environment piece");
@@ -61,7 +63,8 @@ bool LoadBiomes(const std::filesystem::path& dataDir, const std::string& labelDi
         for (size_t i = 0; i < levelIds.size(); ++i) {
             auto level = levels.FindById(levelIds[i]);
             if (!level) {
-                entry.FieldError("levels[" + std::to_string(i) + "]", "unknown level \"" + levelIds[i] + "\"");
+                entry.FieldError("levels[" + std::to_string(i) + "]",
+                                 "unknown level " + DataText::Quote(levelIds[i]));
                 continue;
             }
             biome.levels.push_back(std::move(level));

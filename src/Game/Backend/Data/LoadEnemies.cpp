@@ -37,7 +37,8 @@ std::optional<EnemyAttackSettings> ReadAttack(const JsonReader& entry, const Att
     attack.maxShootDelay = DataFields::NonNegativeFloat(entry, "maxShootDelay", attack.maxShootDelay);
     if (!DataFields::StringField(entry, "attackDescriptor", attack.attackDescriptor)) return std::nullopt;
     if (!attacks.FindById(attack.attackDescriptor)) {
-        entry.FieldError("attackDescriptor", "unknown projectile kind \"" + attack.attackDescriptor + "\"");
+        entry.FieldError("attackDescriptor",
+                         "unknown projectile kind " + DataText::Quote(attack.attackDescriptor));
         return std::nullopt;
     }
     return attack;
@@ -46,18 +47,21 @@ std::optional<EnemyAttackSettings> ReadAttack(const JsonReader& entry, const Att
 // Checked by name only; the scene layer maps them to particles and clips.
 void CheckName(const JsonReader& entry, std::string_view key, bool known, const std::string& name,
                std::string_view what) {
-    if (!known) entry.FieldError(key, "unknown " + std::string(what) + " \"" + name + "\"");
+    if (!known) entry.FieldError(key, "unknown " + std::string(what) + " " + DataText::Quote(name));
 }
 
 }  // namespace
 
 bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                  const AttackDatabase& attacks, EnemyDatabase& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "enemies.json");
     auto json = JsonReader::ParseFile(dataDir / "enemies.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadEnemies(JsonReader(*json, label, "", errors), attacks, out);
+}
+
+bool ReadEnemies(const JsonReader& root, const AttackDatabase& attacks, EnemyDatabase& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"enemies"});
     DataFields::IdRegistry ids("enemy");
     root.ForEach("enemies", [&](const JsonReader& entry, int) {
@@ -66,15 +70,17 @@ bool LoadEnemies(const std::filesystem::path& dataDir, const std::string& labelD
                           "hitForcePercentageUpgrade", "wavesToUpgrade", "poolAmount", "attacks", "deathEffects",
                           "deathVfx", "deathSound"});
         const std::string id = entry.String("id");
-        const int maxHp = entry.Int("maxHp");
-        if (entry.Has("maxHp") && maxHp < 1) entry.FieldError("maxHp", "must be 1 or more");
-        EnemyDescriptor enemy(id, maxHp, entry.Int("hitForce"), DataFields::NonNegativeInt(entry, "coinReward", 0),
-                              entry.Float("maxHealthPercentageUpgrade", 1.0f),
-                              entry.Float("hitForcePercentageUpgrade", 1.0f), entry.Int("wavesToUpgrade", 10));
+        // Read in order: the messages come out in the order of the fields.
+        const int maxHp = entry.Int("maxHp", IntRange{1, DataFields::MAX_AMOUNT});
+        const int hitForce = entry.Int("hitForce", DataFields::SIGNED_AMOUNT);
+        const int coinReward = entry.Int("coinReward", 0, DataFields::AMOUNT);
+        const float healthUpgrade = entry.Float("maxHealthPercentageUpgrade", 1.0f, DataFields::PERCENT);
+        const float forceUpgrade = entry.Float("hitForcePercentageUpgrade", 1.0f, DataFields::PERCENT);
+        const int wavesToUpgrade = entry.Int("wavesToUpgrade", 10, IntRange{0, DataFields::MAX_WAVES});
+        EnemyDescriptor enemy(id, maxHp, hitForce, coinReward, healthUpgrade, forceUpgrade, wavesToUpgrade);
         enemy.SetNameKey(entry.String("nameKey"));
         enemy.SetTemplate(entry.String("template"));
-        enemy.SetPoolAmount(entry.Int("poolAmount", enemy.PoolAmount()));
-        if (enemy.PoolAmount() < 1) entry.FieldError("poolAmount", "must be 1 or more");
+        enemy.SetPoolAmount(entry.Int("poolAmount", enemy.PoolAmount(), DataFields::POOL));
 
         std::vector<EnemyAttackSettings> enemyAttacks;
         entry.ForEach("attacks", [&](const JsonReader& a, int) {
@@ -106,12 +112,14 @@ bool CheckEnemyDeathEffects(const EnemyDatabase& enemies, const HitEffectDatabas
             const std::string at = enemy->DataPath() + ".deathEffects[" + std::to_string(i) + "]";
             const HitEffectDescriptor* effect = hitEffects.FindById(ids[i]);
             if (!effect) {
-                errors.Add(label, at, "unknown hit effect \"" + ids[i] + "\"");
+                errors.Add(label, at, "unknown hit effect " + DataText::Quote(ids[i]));
                 continue;
             }
             const auto keys = effect->ParameterKeys();
             if (!keys.empty())
-                errors.Add(label, at, "hit effect \"" + ids[i] + "\" reads \"" + keys.front() + "\", which a death effect never gets");
+                errors.Add(label, at,
+                           "hit effect " + DataText::Quote(ids[i]) + " reads " +
+                               DataText::Quote(keys.front()) + ", which a death effect never gets");
         }
     }
     return errors.Count() == before;

@@ -85,7 +85,7 @@ void ReadProjectileLook(const JsonReader& r, EnemySceneSettings::ProjectileLook&
 }  // namespace
 
 bool LoadEnemyScene(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
-                    const RunContent& run, EnemySceneSettings& out) {
+                    const RunContent* run, EnemySceneSettings& out) {
     const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "enemy_scene.json");
     auto json = JsonReader::ParseFile(dataDir / "enemy_scene.json", label, errors);
@@ -107,13 +107,14 @@ bool LoadEnemyScene(const std::filesystem::path& dataDir, const std::string& lab
     });
 
     // Every template the types name must have a look; one line per template, however many use it.
+    if (!run) return errors.Count() == before;
     std::set<std::string> reported;
-    for (const auto& enemy : run.enemies.Enemies()) {
+    for (const auto& enemy : run->enemies.Enemies()) {
         const std::string& name = enemy->Template();
         if (root.Has("enemies") && !out.FindEnemyLook(name) && reported.insert(name).second)
             errors.Add(label, "enemies", "no look for enemy template \"" + name + "\"");
     }
-    for (const auto& attack : run.attacks.Attacks()) {
+    for (const auto& attack : run->attacks.Attacks()) {
         const std::string& name = attack.ProjectileTemplate();
         if (root.Has("projectiles") && !out.FindProjectileLook(name) && reported.insert(name).second)
             errors.Add(label, "projectiles", "no look for projectile template \"" + name + "\"");

@@ -6,11 +6,14 @@ namespace Game {
 
 bool LoadExperience(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                     ExperienceConfig& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "experience.json");
     auto json = JsonReader::ParseFile(dataDir / "experience.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadExperience(JsonReader(*json, label, "", errors), out);
+}
+
+bool ReadExperience(const JsonReader& root, ExperienceConfig& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"experiences"});
     if (!root.Has("experiences")) {
         root.Int("experiences");  // reports the missing field
@@ -22,6 +25,11 @@ bool LoadExperience(const std::filesystem::path& dataDir, const std::string& lab
         return false;
     }
     if (list.empty()) root.FieldError("experiences", "needs at least one threshold");
+    if (list.size() > static_cast<size_t>(DataFields::MAX_COUNT)) {
+        root.FieldError("experiences", "has " + std::to_string(list.size()) + " thresholds, at most " +
+                                           std::to_string(DataFields::MAX_COUNT) + " are allowed");
+        return false;
+    }
     std::vector<int> thresholds;
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string at = "experiences[" + std::to_string(i) + "]";
@@ -29,10 +37,8 @@ bool LoadExperience(const std::filesystem::path& dataDir, const std::string& lab
             root.FieldError(at, "must be an integer");
             continue;
         }
-        const int value = list[i].get<int>();
         // A negative threshold would level up on any pickup and report a negative remainder.
-        if (value < 0) root.FieldError(at, "must be 0 or more");
-        thresholds.push_back(value);
+        thresholds.push_back(root.CheckedInt(list[i], at, DataFields::AMOUNT));
     }
     if (errors.Count() != before) return false;
     out = ExperienceConfig(std::move(thresholds));

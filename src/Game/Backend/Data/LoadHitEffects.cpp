@@ -20,9 +20,7 @@ VFXType Vfx(const JsonReader& entry, std::string_view key) {
 }
 
 float PositiveFloat(const JsonReader& entry, std::string_view key, float fallback) {
-    const float value = entry.Float(key, fallback);
-    if (value <= 0.0f) entry.FieldError(key, "must be above 0");
-    return value;
+    return entry.Float(key, fallback, DataFields::POSITIVE);
 }
 
 AoeDamageEffectDescriptor::Fields Area(const JsonReader& entry) {
@@ -48,7 +46,9 @@ std::vector<Engine::Vector3> Directions(const JsonReader& entry) {
             entry.FieldError(at, "must be three numbers [x, y, z]");
             continue;
         }
-        const Engine::Vector3 v(d[0].get<float>(), d[1].get<float>(), d[2].get<float>());
+        const Engine::Vector3 v(entry.CheckedFloat(d[0], at + "[0]", {}),
+                                entry.CheckedFloat(d[1], at + "[1]", {}),
+                                entry.CheckedFloat(d[2], at + "[2]", {}));
         if (v == Engine::Vector3(0.0f)) entry.FieldError(at, "must not be the zero vector");
         directions.push_back(v);
     }
@@ -88,7 +88,7 @@ std::unique_ptr<HitEffectDescriptor> ReadEffect(const JsonReader& entry, EHitEff
             if (!entry.Has("status") || !entry.Node()["status"].is_string()) return nullptr;
             const StatusDescriptor* status = statuses.FindById(statusId);
             if (!status) {
-                entry.FieldError("status", "unknown status \"" + statusId + "\"");
+                entry.FieldError("status", "unknown status " + DataText::Quote(statusId));
                 return nullptr;
             }
             return std::make_unique<AddStatusHitEffectDescriptor>(id, *status);
@@ -101,11 +101,14 @@ std::unique_ptr<HitEffectDescriptor> ReadEffect(const JsonReader& entry, EHitEff
 
 bool LoadHitEffects(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                     const StatusDatabase& statuses, HitEffectDatabase& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "hit_effects.json");
     auto json = JsonReader::ParseFile(dataDir / "hit_effects.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadHitEffects(JsonReader(*json, label, "", errors), statuses, out);
+}
+
+bool ReadHitEffects(const JsonReader& root, const StatusDatabase& statuses, HitEffectDatabase& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"effects"});
     DataFields::IdRegistry ids("hit effect");
     root.ForEach("effects", [&](const JsonReader& entry, int) {

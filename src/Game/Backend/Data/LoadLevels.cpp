@@ -15,6 +15,14 @@ using Legend = std::map<char, const EnemyDescriptor*>;
 
 bool IsEmptyCell(char c) { return c == '.' || c == ' '; }
 
+// The cell of a row starting at byte `i`: one character, several bytes when it is not ASCII (no
+// legend key is, but the message should show the whole character).
+std::string_view CellAt(std::string_view row, size_t i) {
+    size_t end = i + 1;
+    while (end < row.size() && (static_cast<unsigned char>(row[end]) & 0xc0) == 0x80) ++end;
+    return row.substr(i, end - i);
+}
+
 // Adds the legend entries of `reader`'s "legend" object to `legend` (a level's own entries replace
 // the file's).
 void ReadLegend(const JsonReader& reader, const EnemyDatabase& enemies, Legend& legend, bool required) {
@@ -24,7 +32,7 @@ void ReadLegend(const JsonReader& reader, const EnemyDatabase& enemies, Legend& 
         if (!entry.Node().is_string()) return entry.Error("must be an enemy id");
         const std::string id = entry.Node().get<std::string>();
         const EnemyDescriptor* enemy = enemies.Find(id);
-        if (!enemy) return entry.Error("unknown enemy \"" + id + "\"");
+        if (!enemy) return entry.Error("unknown enemy " + DataText::Quote(id));
         legend[key[0]] = enemy;
     }, required);
 }
@@ -33,18 +41,21 @@ class LayoutBuilder {
 public:
     explicit LayoutBuilder(int sceneLanes) : _sceneLanes(sceneLanes) {}
 
+    int SceneLanes() const { return _sceneLanes; }
+    std::string BeyondMessage(int lane) const {
+        return "lane " + std::to_string(lane) + " is beyond the scene's " + std::to_string(_sceneLanes) +
+               " lanes (0-" + std::to_string(_sceneLanes - 1) + ")";
+    }
+
     // `where` names the source of the placement, for the clash message.
     void Place(const JsonReader& at, std::string_view field, const EnemyDescriptor& enemy, int lane, int wave,
                const std::string& where) {
-        if (lane >= _sceneLanes) {
-            Report(at, field, "lane " + std::to_string(lane) + " is beyond the scene's " + std::to_string(_sceneLanes) +
-                                  " lanes (0-" + std::to_string(_sceneLanes - 1) + ")");
-            return;
-        }
+        if (lane >= _sceneLanes) return Report(at, field, BeyondMessage(lane));
         auto [it, added] = _cells.emplace(std::make_pair(wave, lane), std::make_pair(enemy.Id(), where));
         if (!added) {
-            Report(at, field, "wave " + std::to_string(wave) + ", lane " + std::to_string(lane) + " already holds \"" +
-                                  it->second.first + "\" (" + it->second.second + ")");
+            Report(at, field,
+                   "wave " + std::to_string(wave) + ", lane " + std::to_string(lane) + " already holds " +
+                       DataText::Quote(it->second.first) + " (" + it->second.second + ")");
             return;
         }
         _placements.push_back(std::make_shared<UnitPlaceData>(enemy, lane, wave));
@@ -67,6 +78,9 @@ void ReadGrid(const JsonReader& level, const Legend& legend, LayoutBuilder& layo
     if (!level.Has("waves")) return (void)level.StringList("waves");  // reports it missing
     const auto& waves = level.Node()["waves"];
     if (!waves.is_array()) return level.FieldError("waves", "must be a list of rows, one string per wave");
+    if (waves.size() > static_cast<size_t>(DataFields::MAX_WAVES))
+        return level.FieldError("waves", "has " + std::to_string(waves.size()) + " waves, at most " +
+                                             std::to_string(DataFields::MAX_WAVES) + " are allowed");
     rows = static_cast<int>(waves.size());
     for (size_t w = 0; w < waves.size(); ++w) {
         const std::string at = "waves[" + std::to_string(w) + "]";
@@ -74,16 +88,23 @@ void ReadGrid(const JsonReader& level, const Legend& legend, LayoutBuilder& layo
             level.FieldError(at, "must be a string, one character per lane");
             continue;
         }
-        const std::string row = waves[w].get<std::string>();
-        for (size_t lane = 0; lane < row.size(); ++lane) {
-            const char c = row[lane];
-            if (IsEmptyCell(c)) continue;
-            auto it = legend.find(c);
+        const std::string_view row = waves[w].get_ref<const std::string&>();
+        int lane = 0;
+        for (size_t i = 0; i < row.size(); i += CellAt(row, i).size(), ++lane) {
+            if (IsEmptyCell(row[i])) continue;
+            // Beyond the lanes only the first filled cell is reported: a megabyte row is one mistake.
+            if (lane >= layout.SceneLanes()) {
+                level.FieldError(at, layout.BeyondMessage(lane));
+                break;
+            }
+            const std::string_view cell = CellAt(row, i);
+            auto it = cell.size() == 1 ? legend.find(cell[0]) : legend.end();
             if (it == legend.end()) {
-                level.FieldError(at, std::string("'") + c + "' at lane " + std::to_string(lane) + " is not in the legend");
+                level.FieldError(at, "'" + std::string(cell) + "' at lane " + std::to_string(lane) +
+                                         " is not in the legend");
                 continue;
             }
-            layout.Place(level, at, *it->second, static_cast<int>(lane), static_cast<int>(w), at);
+            layout.Place(level, at, *it->second, lane, static_cast<int>(w), at);
         }
     }
 }
@@ -94,13 +115,12 @@ void ReadExtraPlacements(const JsonReader& level, const EnemyDatabase& enemies, 
         p.ExpectOnly({"enemy", "lane", "wave"});
         std::string id;
         const bool hasId = DataFields::StringField(p, "enemy", id);
-        const int lane = p.Int("lane");
-        const int wave = p.Int("wave");
-        if (p.Has("lane") && lane < 0) p.FieldError("lane", "must be 0 or more");
-        if (p.Has("wave") && wave < 0) p.FieldError("wave", "must be 0 or more");
-        if (!hasId || !p.Has("lane") || !p.Has("wave") || lane < 0 || wave < 0) return;
+        const int before = p.Errors().Count();
+        const int lane = p.Int("lane", IntRange{0});  // the scene's lanes bound it below
+        const int wave = p.Int("wave", DataFields::WAVE);
+        if (!hasId || p.Errors().Count() != before) return;
         const EnemyDescriptor* enemy = enemies.Find(id);
-        if (!enemy) return p.FieldError("enemy", "unknown enemy \"" + id + "\"");
+        if (!enemy) return p.FieldError("enemy", "unknown enemy " + DataText::Quote(id));
         layout.Place(p, "", *enemy, lane, wave, p.Path());
     }, /*required=*/false);
 }
@@ -109,11 +129,14 @@ void ReadExtraPlacements(const JsonReader& level, const EnemyDatabase& enemies, 
 
 bool LoadLevels(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                 const EnemyDatabase& enemies, int sceneLanes, LevelDatabase& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "levels.json");
     auto json = JsonReader::ParseFile(dataDir / "levels.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadLevels(JsonReader(*json, label, "", errors), enemies, sceneLanes, out);
+}
+
+bool ReadLevels(const JsonReader& root, const EnemyDatabase& enemies, int sceneLanes, LevelDatabase& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"legend", "levels"});
     Legend fileLegend;
     ReadLegend(root, enemies, fileLegend, /*required=*/false);

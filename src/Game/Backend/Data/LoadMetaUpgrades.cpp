@@ -16,12 +16,17 @@ constexpr EMetaStatisticType ALL_TYPES[] = {EMetaStatisticType::Attack, EMetaSta
 }  // namespace
 
 bool LoadMetaUpgrades(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
-                      UpgradeMetaStatisticsConfig& config, std::vector<MetaStatisticDescriptor>& descriptors) {
-    const int before = errors.Count();
+                      UpgradeMetaStatisticsConfig& config,
+                      std::vector<MetaStatisticDescriptor>& descriptors) {
     const std::string label = DataFields::Label(labelDir, "meta_upgrades.json");
     auto json = JsonReader::ParseFile(dataDir / "meta_upgrades.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadMetaUpgrades(JsonReader(*json, label, "", errors), config, descriptors);
+}
+
+bool ReadMetaUpgrades(const JsonReader& root, UpgradeMetaStatisticsConfig& config,
+                      std::vector<MetaStatisticDescriptor>& descriptors) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"upgrades"});
 
     std::vector<MetaStatistic> values;
@@ -31,18 +36,19 @@ bool LoadMetaUpgrades(const std::filesystem::path& dataDir, const std::string& l
         entry.ExpectOnly({"statisticType", "defaultValue", "upgradeValue", "basePrice", "priceMultiplier", "maxLevel",
                           "name", "sprite"});
         auto type = DataFields::Enum(entry, "statisticType", &ParseMetaStatisticType, TYPES);
-        const int defaultValue = entry.Int("defaultValue");
-        const int upgradeValue = entry.Int("upgradeValue");
-        const int basePrice = entry.Int("basePrice");
-        if (basePrice < 0) entry.FieldError("basePrice", "must be 0 or more");
-        const float priceMultiplier = entry.Float("priceMultiplier");
-        const int maxLevel = DataFields::NonNegativeInt(entry, "maxLevel", MetaStatistic::DEFAULT_MAX_LEVEL);
+        const int defaultValue = entry.Int("defaultValue", DataFields::AMOUNT);
+        const int upgradeValue = entry.Int("upgradeValue", DataFields::AMOUNT);
+        const int basePrice = entry.Int("basePrice", DataFields::AMOUNT);
+        const float priceMultiplier =
+            entry.Float("priceMultiplier", FloatRange{0.0f, static_cast<float>(DataFields::MAX_AMOUNT)});
+        const int maxLevel = entry.Int("maxLevel", MetaStatistic::DEFAULT_MAX_LEVEL, DataFields::COUNT);
         const std::string name = entry.String("name");
         const std::string sprite = entry.String("sprite");
         if (!type) return;
         auto [it, added] = seen.emplace(*type, entry.Path());
         if (!added) {
-            entry.Error("duplicate meta upgrade \"" + std::string(ToString(*type)) + "\" (first at " + it->second + ")");
+            entry.Error("duplicate meta upgrade " + DataText::Quote(ToString(*type)) + " (first at " +
+                        it->second + ")");
             return;
         }
         values.emplace_back(*type, defaultValue, upgradeValue, basePrice, priceMultiplier, maxLevel);
@@ -51,7 +57,8 @@ bool LoadMetaUpgrades(const std::filesystem::path& dataDir, const std::string& l
     if (root.Has("upgrades") && root.Node()["upgrades"].is_array()) {
         for (auto type : ALL_TYPES)
             if (!seen.count(type))
-                root.FieldError("upgrades", "no configuration for meta upgrade \"" + std::string(ToString(type)) + "\"");
+                root.FieldError("upgrades",
+                                "no configuration for meta upgrade " + DataText::Quote(ToString(type)));
     }
     config.SetUpgradeValues(std::move(values));
     return errors.Count() == before;

@@ -30,7 +30,7 @@ std::vector<PerkParameters> ReadParameters(const JsonReader& perk) {
             perk.Error("parameters[" + std::to_string(index) + "].values has " + std::to_string(values.size()) + " values, " +
                        std::to_string(LEVELS) + " needed (levels 0-" + std::to_string(LEVELS - 1) + ")");
         if (!name.empty() && !names.insert(name).second)
-            parameter.FieldError("name", "duplicate parameter name \"" + name + "\"");
+            parameter.FieldError("name", "duplicate parameter name " + DataText::Quote(name));
         parameters.emplace_back(name, values);
     }, false);
     return parameters;
@@ -48,7 +48,8 @@ void CheckPlaceholders(const JsonReader& perk, const std::string& text, const st
         if (close == std::string::npos) break;
         const std::string name = text.substr(open + 1, close - open - 1);
         if (!HasParameter(parameters, name))
-            perk.FieldError("description", "placeholder \"{" + name + "}\" matches no parameter");
+            perk.FieldError("description",
+                            "placeholder " + DataText::Quote("{" + name + "}") + " matches no parameter");
         open = close + 1;
     }
 }
@@ -60,14 +61,16 @@ const BallDescriptor* PerkBall(const JsonReader& effect, std::string_view key, c
     if (!effect.Has(key) || !effect.Node()[std::string(key)].is_string()) return nullptr;
     const BallDescriptor* ball = balls.FindById(id);
     if (!ball) {
-        effect.FieldError(key, "unknown ball \"" + id + "\"");
+        effect.FieldError(key, "unknown ball " + DataText::Quote(id));
         return nullptr;
     }
     if (ball->RelatedPerkId().empty())
-        effect.FieldError(key, "ball \"" + id + "\" names no related perk; it must name \"" + perkId + "\"");
+        effect.FieldError(key, "ball " + DataText::Quote(id) + " names no related perk; it must name " +
+                                   DataText::Quote(perkId));
     else if (ball->RelatedPerkId() != perkId)
-        effect.FieldError(key, "ball \"" + id + "\" names \"" + ball->RelatedPerkId() + "\" as its related perk, not \"" +
-                                   perkId + "\"");
+        effect.FieldError(key, "ball " + DataText::Quote(id) + " names " +
+                                   DataText::Quote(ball->RelatedPerkId()) + " as its related perk, not " +
+                                   DataText::Quote(perkId));
     return ball;
 }
 
@@ -75,7 +78,7 @@ const BallDescriptor* AnyBall(const JsonReader& effect, std::string_view key, co
     const std::string id = effect.String(key);
     if (!effect.Has(key) || !effect.Node()[std::string(key)].is_string()) return nullptr;
     const BallDescriptor* ball = balls.FindById(id);
-    if (!ball) effect.FieldError(key, "unknown ball \"" + id + "\"");
+    if (!ball) effect.FieldError(key, "unknown ball " + DataText::Quote(id));
     return ball;
 }
 
@@ -103,7 +106,7 @@ std::unique_ptr<BasePerkEffectDescriptor> ReadEffect(const JsonReader& perk, con
         if (!effect->Has("statistic") || !effect->Node()["statistic"].is_string()) return nullptr;
         const StatisticDescriptor* statistic = statistics.FindById(id);
         if (!statistic) {
-            effect->FieldError("statistic", "unknown statistic \"" + id + "\"");
+            effect->FieldError("statistic", "unknown statistic " + DataText::Quote(id));
             return nullptr;
         }
         if (!HasParameter(parameters, "Value")) perk.Error("an AddStatistic perk needs a \"Value\" parameter");
@@ -115,13 +118,14 @@ std::unique_ptr<BasePerkEffectDescriptor> ReadEffect(const JsonReader& perk, con
         if (!effect->Has("status") || !effect->Node()["status"].is_string()) return nullptr;
         const StatusDescriptor* status = statuses.FindById(id);
         if (!status) {
-            effect->FieldError("status", "unknown status \"" + id + "\"");
+            effect->FieldError("status", "unknown status " + DataText::Quote(id));
             return nullptr;
         }
         return std::make_unique<AddStatusEffect>(*status);
     }
     if (effect->Has("kind") && effect->Node()["kind"].is_string())
-        effect->FieldError("kind", "\"" + kind + "\" is not one of AddBall, ReplaceBall, AddStatistic, AddStatus");
+        effect->FieldError(
+            "kind", DataText::Quote(kind) + " is not one of AddBall, ReplaceBall, AddStatistic, AddStatus");
     return nullptr;
 }
 
@@ -152,23 +156,26 @@ void LinkBalls(const std::string& ballsLabel, DataErrors& errors, BallDatabase& 
         if (!ball->RelatedPerkId().empty()) {
             perk = perks.FindById(ball->RelatedPerkId());
             if (!perk) {
-                errors.Add(ballsLabel, ball->Source() + ".relatedPerk", "unknown perk \"" + ball->RelatedPerkId() + "\"");
+                errors.Add(ballsLabel, ball->Source() + ".relatedPerk",
+                           "unknown perk " + DataText::Quote(ball->RelatedPerkId()));
                 continue;
             }
             ball->SetRelatedPerk(perk);
             if (!BringsBall(*perk, *ball))
                 errors.Add(ballsLabel, ball->Source() + ".relatedPerk",
-                           "perk \"" + perk->Id() + "\" neither adds nor introduces this ball, so it never enters the gun");
+                           "perk " + DataText::Quote(perk->Id()) +
+                               " neither adds nor introduces this ball, so it never enters the gun");
         }
         for (size_t i = 0; i < ball->HitEffects().size(); ++i) {
             const HitEffectDescriptor& effect = *ball->HitEffects()[i];
             for (const std::string& key : effect.ParameterKeys()) {
                 const bool offered = perk ? HasParameter(perk->PerkParameters(), key) : key == "flatDamage";
                 if (offered) continue;
-                const std::string who = perk ? "its perk \"" + perk->Id() + "\" has no such parameter"
-                                             : "a ball without a related perk offers only \"flatDamage\"";
+                const std::string who =
+                    perk ? "its perk " + DataText::Quote(perk->Id()) + " has no such parameter"
+                         : "a ball without a related perk offers only \"flatDamage\"";
                 errors.Add(ballsLabel, ball->Source() + ".hitEffects[" + std::to_string(i) + "]",
-                           "\"" + effect.Id() + "\" reads \"" + key + "\", but " + who);
+                           DataText::Quote(effect.Id()) + " reads " + DataText::Quote(key) + ", but " + who);
             }
         }
     }
@@ -179,11 +186,17 @@ void LinkBalls(const std::string& ballsLabel, DataErrors& errors, BallDatabase& 
 bool LoadPerks(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                const StatusDatabase& statuses, const StatisticDatabase& statistics, BallDatabase& balls,
                const std::vector<int>& levelsPerBiome, PerkDatabase& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "perks.json");
     auto json = JsonReader::ParseFile(dataDir / "perks.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadPerks(JsonReader(*json, label, "", errors), labelDir, statuses, statistics, balls,
+                             levelsPerBiome, out);
+}
+
+bool ReadPerks(const JsonReader& root, const std::string& labelDir, const StatusDatabase& statuses,
+               const StatisticDatabase& statistics, BallDatabase& balls,
+               const std::vector<int>& levelsPerBiome, PerkDatabase& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"perks"});
     DataFields::IdRegistry ids("perk");
     root.ForEach("perks", [&](const JsonReader& entry, int) {
@@ -198,12 +211,11 @@ bool LoadPerks(const std::filesystem::path& dataDir, const std::string& labelDir
         CheckPlaceholders(entry, fields.description, fields.perkParameters);
         if (auto unlock = entry.Object("unlock")) {
             unlock->ExpectOnly({"biome", "level"});
-            const int biome = unlock->Int("biome");
-            const int level = unlock->Int("level");
-            if (biome < 0) unlock->FieldError("biome", "must be 0 or more");
-            if (level < 0) unlock->FieldError("level", "must be 0 or more");
+            const int unlockBefore = errors.Count();
+            const int biome = unlock->Int("biome", DataFields::INDEX);
+            const int level = unlock->Int("level", DataFields::INDEX);
             fields.unlockRequirements = UnlockRequirementsData(biome, level);
-            if (biome >= 0 && level >= 0) CheckUnlock(entry, fields.unlockRequirements, levelsPerBiome);
+            if (errors.Count() == unlockBefore) CheckUnlock(entry, fields.unlockRequirements, levelsPerBiome);
         }
         fields.effect = ReadEffect(entry, fields.id, fields.perkParameters, statuses, statistics, balls);
         if (!ids.Register(entry, fields.id) || !type || !fields.effect) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/Backend/Data/DataErrors.h"
+#include "Game/Backend/Data/JsonReader.h"
 #include "Game/Backend/Gameplay/Configs/Perks/PerkDatabase.h"
 #include "Game/Backend/Gameplay/Configs/StatisticDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Statuses/StatusDatabase.h"
@@ -20,6 +21,10 @@ namespace Game {
 // `levelsPerBiome` (levels of each biome, in order) checks unlock positions; empty skips that check.
 bool LoadPerks(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                const StatusDatabase& statuses, const StatisticDatabase& statistics, BallDatabase& balls,
+               const std::vector<int>& levelsPerBiome, PerkDatabase& out);
+// The same for the file already parsed; `root` is its top level.
+bool ReadPerks(const JsonReader& root, const std::string& labelDir, const StatusDatabase& statuses,
+               const StatisticDatabase& statistics, BallDatabase& balls,
                const std::vector<int>& levelsPerBiome, PerkDatabase& out);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/Backend/Data/LoadSounds.h"
 
+#include <climits>
 #include <fmt/format.h>
 
 #include "Game/Backend/Data/DataFields.h"
@@ -54,7 +55,7 @@ SoundClipRecipe ReadRecipe(const JsonReader& r, const std::string& defaultName) 
     recipe.vibratoDepth = Ranged(r, "vibratoDepth", 0.0f, 0.0f, 1.0f);
     recipe.vibratoRate = Ranged(r, "vibratoRate", 0.0f, 0.0f, MAX_VIBRATO_RATE);
     recipe.noiseMix = Ranged(r, "noiseMix", 0.0f, 0.0f, 1.0f);
-    const int seed = DataFields::NonNegativeInt(r, "seed", 1);
+    const int seed = r.Int("seed", 1, {0, INT_MAX});
     recipe.seed = static_cast<std::uint32_t>(seed > 0 ? seed : 0);
     return recipe;
 }

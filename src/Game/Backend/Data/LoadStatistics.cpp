@@ -6,11 +6,14 @@ namespace Game {
 
 bool LoadStatistics(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors,
                     StatisticDatabase& out) {
-    const int before = errors.Count();
     const std::string label = DataFields::Label(labelDir, "statistics.json");
     auto json = JsonReader::ParseFile(dataDir / "statistics.json", label, errors);
-    if (!json) return false;
-    JsonReader root(*json, label, "", errors);
+    return json && ReadStatistics(JsonReader(*json, label, "", errors), out);
+}
+
+bool ReadStatistics(const JsonReader& root, StatisticDatabase& out) {
+    DataErrors& errors = root.Errors();
+    const int before = errors.Count();
     root.ExpectOnly({"statistics"});
     DataFields::IdRegistry ids("statistic");
     root.ForEach("statistics", [&](const JsonReader& entry, int) {

@@ -17,6 +17,7 @@
 #include "Game/Backend/Meta/MetaStatistics/IUpgradeMetaStatisticsProvider.h"
 #include "Game/Backend/Gameplay/Player/PlayerRunData.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
+#include "Game/Frontend/Gameplay/UI/FloatingText/FloatingTextManager.h"
 #include "Game/Frontend/TimeManager.h"
 #include "Game/Frontend/TweenDelayedCalls.h"
 #include "Game/Global/PlayerGenerator.h"
@@ -35,6 +36,8 @@ void GameplayInstaller::InstallBindings() {
     Bind<RewardController>();
     BindInterfacesAndSelfTo<TimeManager>();
     BindInterfacesAndSelfTo<EnemyTeam>();
+    if (_floatingTextManager)
+        BindInterfacesAndSelfFromTemplate<FloatingTextManager>(_floatingTextManager, _spatialCanvas);
     BindInterfacesTo<PlayerRunData>();
     Bind<PlayerGenerator>();
     BindInterfacesAndSelfTo<PerkProvider>();

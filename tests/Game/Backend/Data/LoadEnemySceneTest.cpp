@@ -40,7 +40,8 @@ Game::RunContent Run() {
 bool Load(const json& file, Game::DataErrors& errors, Game::EnemySceneSettings& out) {
     GameTest::TempDir dir;
     dir.Write("enemy_scene.json", file.dump(2));
-    return Game::LoadEnemyScene(dir.Path(), "data", errors, Run(), out);
+    const Game::RunContent run = Run();
+    return Game::LoadEnemyScene(dir.Path(), "data", errors, &run, out);
 }
 
 TEST(LoadEnemySceneTest, GoodFileLoadsEveryValue) {

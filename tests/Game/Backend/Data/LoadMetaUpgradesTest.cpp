@@ -97,7 +97,7 @@ TEST(LoadMetaUpgradesTest, MissingFileIsReported) {
     Game::UpgradeMetaStatisticsConfig config;
     std::vector<Game::MetaStatisticDescriptor> descriptors;
     EXPECT_FALSE(Game::LoadMetaUpgrades(dir.Path(), "data", errors, config, descriptors));
-    EXPECT_EQ(errors.Lines(), std::vector<std::string>{"data/meta_upgrades.json: cannot be read"});
+    EXPECT_EQ(errors.Lines(), std::vector<std::string>{"data/meta_upgrades.json: is missing"});
 }
 
 }  // namespace

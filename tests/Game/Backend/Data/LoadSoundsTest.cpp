@@ -136,7 +136,7 @@ TEST(LoadSoundsTest, MissingOrBrokenFileIsOneLine) {
     Game::DataErrors errors;
     Game::SoundLibraryConfig sounds;
     EXPECT_FALSE(Game::LoadSounds(dir.Path(), "data", errors, sounds));
-    EXPECT_EQ(errors.Lines(), std::vector<std::string>{"data/sounds.json: cannot be read"});
+    EXPECT_EQ(errors.Lines(), std::vector<std::string>{"data/sounds.json: is missing"});
 }
 
 TEST(LoadSoundsTest, ShippedFileGivesEveryKindButNoneTwoOrMoreVariations) {

@@ -252,7 +252,7 @@ TEST(PlayerDataLoaderTest, MissingFileIsReported) {
     Game::StatusDatabase statuses;
     Game::PlayerContent content;
     EXPECT_FALSE(Game::LoadPlayerContent(dir.Path(), "assets/data", errors, {}, content));
-    EXPECT_EQ(errors.Lines().front(), "assets/data/statuses.json: cannot be read");
+    EXPECT_EQ(errors.Lines().front(), "assets/data/statuses.json: is missing");
     EXPECT_EQ(errors.Count(), 6);
 }
 

@@ -18,6 +18,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Contact.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Rendering/RenderDevice.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/UIRect.h"
 #include "Game/Frontend/Physics/GamePhysics.h"
 #include "Game/Frontend/Sandbox/SandboxBall.h"
@@ -53,8 +55,23 @@ class SandboxFixture : public ::testing::Test {
 protected:
     SandboxFixture() {
         Engine::Log::SetConsoleEnabled(false);
+        Start();
+    }
+    ~SandboxFixture() override {
+        runtime.reset();
+        Engine::Log::SetConsoleEnabled(true);
+    }
+
+    // (Re)starts the runtime with the scene loaded; with a device the renderer and the UI draw
+    // through it each frame as in a window.
+    void Start(Engine::RenderDevice* device = nullptr) {
+        runtime.reset();
         Engine::Random::Seed(1234);
         runtime = std::make_unique<Engine::Runtime>();
+        if (device) {
+            runtime->AddSystem<Engine::Input>();
+            runtime->AddSystem<Engine::Renderer>(device);
+        }
         App::InstallEngineSystems(*runtime, backend);
         runtime->RegisterScene("Sandbox", &Game::SandboxScene::Build);
         runtime->LoadSceneNow("Sandbox");
@@ -63,10 +80,6 @@ protected:
         bounces = runtime->FindFirst<Game::SandboxBounces>();
         physics = runtime->GetSystem<Engine::PhysicsWorld>();
         input = runtime->GetSystem<Engine::Input>();
-    }
-    ~SandboxFixture() override {
-        runtime.reset();
-        Engine::Log::SetConsoleEnabled(true);
     }
 
     void Frames(int n) {

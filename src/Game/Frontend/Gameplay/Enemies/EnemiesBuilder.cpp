@@ -14,6 +14,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Game/Backend/Data/GameData.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/EffectDatabase.h"
+#include "Game/Backend/Gameplay/Configs/Statuses/StatusDescriptor.h"
 #include "Game/DependencyInjection/Gameplay/EnemyPoolSpawnerInstaller.h"
 #include "Game/DependencyInjection/Gameplay/ProjectilePoolsInstaller.h"
 #include "Game/Frontend/Gameplay/Enemies/Attack/ProjectilePool.h"
@@ -87,6 +88,9 @@ SceneObject& EnemiesBuilder::BuildObjects(Engine::Scene& scene, const GameData& 
     auto effects = std::make_shared<EffectDatabase>(data.player.hitEffects);
     scene.KeepAlive(effects);
     const auto highlight = EnemyTemplates::Highlight(settings.hitFlash);
+    const StatusDescriptor* frozen = nullptr;
+    for (const auto& status : data.player.statuses.Statuses())
+        if (status->StatusType() == EStatusType::Frozen) frozen = status.get();
 
     SceneObject& root = scene.CreateObject("Enemies");
 
@@ -104,7 +108,7 @@ SceneObject& EnemiesBuilder::BuildObjects(Engine::Scene& scene, const GameData& 
     EnemyPoolSpawner::Templates enemyTemplates;
     for (const auto& type : data.run.enemies.Enemies())
         enemyTemplates.emplace(type->Template(),
-                               EnemyTemplates::Enemy(*type, settings, data.run.attacks, *effects, highlight));
+                               EnemyTemplates::Enemy(*type, settings, data.run.attacks, *effects, highlight, frozen));
     SceneObject& pools = scene.CreateObject("EnemyPools", &root.GetTransform());
     Engine::ObjectTemplate poolTemplate("EnemyPool", [](SceneObject& o) { o.AddComponent<EnemyPool>(); });
     pools.AddComponent<EnemyPoolSpawner>().Setup(data.run.biomes, std::move(enemyTemplates), std::move(poolTemplate));

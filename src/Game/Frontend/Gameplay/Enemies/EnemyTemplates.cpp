@@ -14,6 +14,7 @@
 #include "Game/Backend/Gameplay/Configs/Enemies/AttackDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Enemies/EnemyDescriptor.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/EffectDatabase.h"
+#include "Game/Backend/Gameplay/Configs/Statuses/StatusDescriptor.h"
 #include "Game/Frontend/Gameplay/Enemies/Attack/DashAndAttack.h"
 #include "Game/Frontend/Gameplay/Enemies/Attack/Projectile.h"
 #include "Game/Frontend/Gameplay/Enemies/Attack/ProjectileAttack.h"
@@ -55,7 +56,7 @@ Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a};
 
 // The materials of one template, made once and shared by all its instances (one draw batch).
 struct Palette {
-    MaterialPtr body, accent, dark, eyes, pupil, glow, mark;
+    MaterialPtr body, accent, dark, eyes, pupil, glow, mark, ice;
 
     explicit Palette(const EnemySceneSettings::EnemyLook& look) {
         const Color bodyColour = ColourOf(look.body);
@@ -68,6 +69,7 @@ struct Palette {
         glow = Engine::Material::Create(Color{1.0f, 0.85f, 0.3f, 1.0f}, Color{1.0f, 0.7f, 0.15f, 1.0f});
         mark = Engine::Material::Create(Color{1.0f, 0.15f, 0.1f, 1.0f}, Color{0.9f, 0.1f, 0.05f, 1.0f});
         mark->SetUnlit(true);
+        ice = Engine::Material::Create(Color{0.6f, 0.9f, 1.0f, 1.0f}, Color{0.3f, 0.6f, 0.8f, 1.0f});
     }
 };
 
@@ -173,6 +175,15 @@ Engine::Transform& WarningMark(SceneObject& root, const Palette& p, float height
     return mark.GetTransform();
 }
 
+// A small ice crystal over a frozen enemy (the status marker, made on its first freeze).
+Engine::ObjectTemplate FrozenMarker(const MaterialPtr& ice) {
+    return Engine::ObjectTemplate("FrozenMarker", [ice](SceneObject& root) {
+        Part(root, "Crystal", PrimitiveType::Cube, ice, {0, 0, 0}, {0.22f, 0.36f, 0.22f}, {0, 45, 0});
+        Part(root, "Shard", PrimitiveType::Cube, ice, {0.2f, -0.08f, 0}, {0.12f, 0.2f, 0.12f}, {0, 45, 25});
+        Part(root, "Shard", PrimitiveType::Cube, ice, {-0.2f, -0.08f, 0}, {0.12f, 0.2f, 0.12f}, {0, 45, -25});
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::Material> EnemyTemplates::Highlight(const EnemySceneSettings::HitFlash& flash) {
@@ -182,7 +193,8 @@ std::shared_ptr<Engine::Material> EnemyTemplates::Highlight(const EnemySceneSett
 
 Engine::ObjectTemplate EnemyTemplates::Enemy(const EnemyDescriptor& descriptor, const EnemySceneSettings& settings,
                                              const AttackDatabase& attacks, const EffectDatabase& effects,
-                                             std::shared_ptr<Engine::Material> highlight) {
+                                             std::shared_ptr<Engine::Material> highlight,
+                                             const StatusDescriptor* frozen) {
     const EnemySceneSettings::EnemyLook* found = settings.FindEnemyLook(descriptor.Template());
     const EnemySceneSettings::EnemyLook look = found ? *found : EnemySceneSettings::EnemyLook{};
     auto palette = std::make_shared<Palette>(look);
@@ -221,6 +233,7 @@ Engine::ObjectTemplate EnemyTemplates::Enemy(const EnemyDescriptor& descriptor, 
         SceneObject& statusHolder = root.GetScene().CreateObject("Status", &root.GetTransform());
         statusHolder.GetTransform().SetLocalPosition({0, 1.5f * s + 0.3f, 0});
         auto& status = statusHolder.AddComponent<StatusView>();
+        if (frozen) status.Setup(*frozen, FrozenMarker(palette->ice));
 
         Engine::Transform* mark = nullptr;
         Enemy::Parts parts;

@@ -15,6 +15,7 @@ namespace Game {
 class AttackDatabase;
 class EffectDatabase;
 class EnemyDescriptor;
+class StatusDescriptor;
 
 // The object templates of the enemies and their projectiles, built from the designer data: each
 // enemy type a silhouette of primitives in its own colours (body, eyes, and a fuse, horns and
@@ -22,10 +23,11 @@ class EnemyDescriptor;
 // glowing core with a trail.
 class EnemyTemplates {
 public:
-    // `effects` resolves the type's death effects; it must outlive every instance.
+    // `effects` resolves the type's death effects; it and `frozen` (the status the marker over the
+    // enemy shows; none: no marker) must outlive every instance.
     static Engine::ObjectTemplate Enemy(const EnemyDescriptor& descriptor, const EnemySceneSettings& settings,
                                         const AttackDatabase& attacks, const EffectDatabase& effects,
-                                        std::shared_ptr<Engine::Material> highlight);
+                                        std::shared_ptr<Engine::Material> highlight, const StatusDescriptor* frozen);
     static Engine::ObjectTemplate Projectile(const std::string& name, const EnemySceneSettings::ProjectileLook& look,
                                              float speed);
     // The flash material every enemy swaps to when hit.

@@ -55,7 +55,7 @@ void EnemyTreadmillController::Activate() {
 }
 
 void EnemyTreadmillController::EveryFrame() {
-    if (_gameSettings->GamePaused() || !_isActive) return;
+    if (!_isActive || _gameSettings->GamePaused()) return;
     // Keeps running below zero while the lane waits for space.
     _timeToNextWave -= Engine::Time::DeltaTime();
     if (_timeToNextWave <= 0.0f && SpawnSettled() && HasSpaceToSpawn()) TrySpawnEnemy();

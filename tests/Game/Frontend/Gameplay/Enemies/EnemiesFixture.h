@@ -20,6 +20,7 @@
 #include "Engine/Tweening/Tween.h"
 #include "Game/Backend/Data/GameData.h"
 #include "Game/Backend/GameSettings.h"
+#include "Game/Backend/Gameplay/Configs/Statuses/StatusDescriptor.h"
 #include "Game/Backend/Gameplay/Configs/Levels/LevelDescriptor.h"
 #include "Game/Backend/Gameplay/Configs/Levels/UnitPlaceData.h"
 #include "Game/Backend/Gameplay/Enemies/EnemyData.h"
@@ -116,6 +117,8 @@ protected:
         shot.minShootDelay = shot.maxShootDelay = 2.0f;
         turret.SetAttacks({shot});
         turret.SetPoolAmount(2);
+        data.player.statuses.Add(
+            std::make_unique<Game::StatusDescriptor>("freeze", Game::EStatusType::Frozen, Game::SoundType::EnemyFreeze, 3.0f));
         data.run.enemies.Add(kamikaze);
         data.run.enemies.Add(turret);
         biomes.enemies = 100;

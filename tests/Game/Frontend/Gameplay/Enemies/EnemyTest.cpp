@@ -8,6 +8,7 @@
 #include "Game/Frontend/Gameplay/Enemies/EnemyPool.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemyVisual.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemyWobbling.h"
+#include "Game/Frontend/Gameplay/UI/StatusView.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPool.h"
 
 namespace EnemiesTest {
@@ -85,6 +86,21 @@ TEST_F(EnemyTest, AReusedInstanceShowsOnlyTheNewModelsHits) {
     second.EnemyData()->DealDamage(4);
     ASSERT_EQ(texts.shown.size(), 1u);
     EXPECT_EQ(texts.shown[0].text, "4");
+}
+
+// Mend: a reused enemy hands its status views the new model; the marker then follows only it.
+TEST_F(EnemyTest, AReusedInstancesStatusMarkerFollowsOnlyTheNewModel) {
+    Game::Enemy& first = Spawn("kamikaze", {0, 0, 5});
+    std::shared_ptr<Game::EnemyData> oldModel = team.Enemies().back();
+    Game::StatusView& view = *first.GetParts().statusViews[0];
+    oldModel->DealDamage(100);
+    Game::Enemy& second = Spawn("kamikaze", {0, 0, 6});
+    ASSERT_EQ(&second, &first);
+    EXPECT_EQ(view.Watched(), &second.EnemyData()->StatusesData());
+    oldModel->StatusesData().Add(Game::EStatusType::Frozen, 3.0f, 0.0f);
+    EXPECT_FALSE(view.MarkerShown());
+    second.EnemyData()->StatusesData().Add(Game::EStatusType::Frozen, 3.0f, 0.0f);
+    EXPECT_TRUE(view.MarkerShown());
 }
 
 TEST_F(EnemyTest, AnEnemyFollowsItsModelWobblesAndIsTintedWhileFrozen) {
