@@ -10,6 +10,7 @@
 #include "Game/Backend/Gameplay/Configs/Player/PlayerConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ExpSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/EnemySceneSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
@@ -29,6 +30,7 @@ struct GameData {
     PlayerConfig playerScene;
     SoundLibraryConfig sounds;
     VfxDatabase vfx;
+    EnemySceneSettings enemyScene;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.

@@ -27,6 +27,8 @@
 #include "Game/Backend/SFX/ISoundController.h"
 #include "Game/Backend/Gameplay/Configs/HitEffects/HitEffectFakes.h"
 #include "Game/Frontend/Gameplay/Enemies/Enemy.h"
+#include "Game/Frontend/Gameplay/Enemies/EnemyPoolSpawner.h"
+#include "Game/Frontend/Gameplay/Vfx/VfxPoolManager.h"
 #include "Game/Frontend/Gameplay/Gun/BallTemplates.h"
 #include "Game/Frontend/Gameplay/Gun/Bullet.h"
 #include "Game/Frontend/Gameplay/Gun/PlayerGun.h"
