@@ -45,8 +45,9 @@ void ReadLanes(const JsonReader& r, EnemySceneSettings::Lanes& out) {
 }
 
 void ReadLabel(const JsonReader& r, EnemySceneSettings::WaveLabel& out) {
-    r.ExpectOnly({"offset", "fontSize", "scale", "tilt", "color", "panel"});
+    r.ExpectOnly({"offset", "stagger", "fontSize", "scale", "tilt", "color", "panel"});
     out.offset = Triple(r, "offset", out.offset);
+    out.stagger = Triple(r, "stagger", out.stagger);
     out.fontSize = Positive(r, "fontSize", out.fontSize);
     out.scale = Positive(r, "scale", out.scale);
     out.tilt = r.Float("tilt", out.tilt);

@@ -54,9 +54,10 @@ constexpr Engine::Vector3 PROJECTILE_PARKING{0.0f, -20.0f, 0.0f};
 Engine::Color ColourOf(const Engine::Vector4& c) { return {c.x, c.y, c.z, c.w}; }
 
 // A small world-space panel over the spawn point, leaning back toward the camera.
-Engine::UI::Text& WaveLabel(Engine::Scene& scene, SceneObject& lane, const EnemySceneSettings::WaveLabel& settings) {
+Engine::UI::Text& WaveLabel(Engine::Scene& scene, SceneObject& lane, const EnemySceneSettings::WaveLabel& settings,
+                            bool staggered) {
     SceneObject& canvasObject = scene.CreateObject("WaveLabel", &lane.GetTransform());
-    canvasObject.GetTransform().SetLocalPosition(settings.offset);
+    canvasObject.GetTransform().SetLocalPosition(settings.offset + (staggered ? settings.stagger : Engine::Vector3(0.0f)));
     canvasObject.GetTransform().SetLocalEulerAngles({settings.tilt, 0.0f, 0.0f});
     canvasObject.GetTransform().SetLocalScale(Engine::Vector3(settings.scale));
     auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
@@ -100,7 +101,7 @@ SceneObject& EnemiesBuilder::BuildObjects(Engine::Scene& scene, const GameData& 
         lane.GetTransform().SetPosition({data.arena.laneX[static_cast<size_t>(i)], 0.0f, data.arena.spawnZ});
         auto& controller = lane.AddComponent<EnemyTreadmillController>();
         controller.Setup(settings.lanes.delayBetweenFirstWave, settings.lanes.delayBetweenWaves,
-                         &WaveLabel(scene, lane, settings.waveLabel));
+                         &WaveLabel(scene, lane, settings.waveLabel, i % 2 == 1));
         lanes.push_back(&controller);
     }
     root.AddComponent<EnemySpawner>().Setup(data.run.biomes, lanes);

@@ -150,6 +150,7 @@ AvatarBuilder::Parts AvatarBuilder::Build(Engine::Scene& scene, const PlayerConf
     parts.gun = &Gun(bone, data, balls, animator);
     parts.damage = &root.AddComponent<PlayerDamageBehaviour>();
     parts.damage->SetImpactDelay(data.impactDelay);
+    parts.damage->SetKnockBackLimitZ(a.downMargin);
     root.AddComponent<ShieldBubbleView>(ShieldBubble(root, a));
     return parts;
 }

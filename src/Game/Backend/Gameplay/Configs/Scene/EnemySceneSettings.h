@@ -18,6 +18,8 @@ struct EnemySceneSettings {
     // "Wave #n" over each lane's spawn point, on a small world-space panel.
     struct WaveLabel {
         Engine::Vector3 offset{0.0f, 2.2f, 0.0f};
+        // Added to the offset of every other lane, so neighbouring labels never overlap.
+        Engine::Vector3 stagger{0.0f, 0.0f, 0.0f};
         float fontSize = 56.0f;
         // World units per canvas unit.
         float scale = 0.012f;
