@@ -37,6 +37,8 @@ int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOption
         lastFrame = lastFrame ? std::min(*lastFrame, forSeconds) : forSeconds;
     }
 
+    if (!options.screenshotPath.empty()) backend.KeepShownFrames();
+
     while (!runtime.QuitRequested()) {
         if (lastFrame && frames >= *lastFrame) break;
         if (!headless && options.seconds && elapsed >= *options.seconds) break;
