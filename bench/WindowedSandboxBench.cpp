@@ -1,6 +1,6 @@
-// Frame rate and draw calls of the sandbox scene in a real 1080 x 1920 window, with no frame
-// pacing, at a few 3D render scales (the argument, in percent). Needs a display; run it under Xvfb
-// to measure software GL:
+// Frame rate and draw calls of the sandbox and the combat scene (with its HUD) in a real 1080 x 1920
+// window, with no frame pacing; the sandbox also at a few 3D render scales (the argument, in
+// percent). Needs a display; run it under Xvfb to measure software GL:
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1080x1920x24" ./build/bench/bench/benchmarks
 //   --benchmark_filter=Windowed
 // Without a display each case is skipped with a message.
@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "App/EngineSetup.h"
@@ -18,35 +19,65 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/Gl/GlRenderDevice.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Storage/MemoryKeyValueStore.h"
+#include "Engine/Storage/Prefs.h"
+#include "Game/Backend/Data/GameData.h"
+#include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Sandbox/SandboxScene.h"
+#include "Game/Frontend/Scenes/SceneNames.h"
 
 namespace {
 
-void BM_SandboxWindowed(benchmark::State& state) {
+enum class WindowedScene { Sandbox, Gameplay };
+
+void RunWindowed(benchmark::State& state, WindowedScene which, float sceneScale) {
     Engine::Log::SetConsoleEnabled(false);
     Engine::Random::Seed(1234);
+    Engine::MemoryKeyValueStore store;  // a fresh save, never the player's
+    Engine::Prefs::SetStore(&store);
+    auto data = std::make_unique<Game::GameData>();
     auto runtime = std::make_unique<Engine::Runtime>();
     Engine::SdlBackendOptions window;
     window.width = 1080;
     window.height = 1920;
     window.vsync = false;
     auto backend = std::make_unique<Engine::SdlBackend>(window);
-    if (!backend->Initialize(*runtime)) {
+    auto finish = [&] {
+        runtime.reset();
+        backend->Shutdown();
+        Engine::Prefs::SetStore(nullptr);
         Engine::Log::SetConsoleEnabled(true);
+    };
+    if (!backend->Initialize(*runtime)) {
+        finish();
         state.SkipWithError("no window could be opened (run under xvfb-run)");
         return;
     }
     App::InstallEngineSystems(*runtime, *backend);
-    runtime->GetSystem<Engine::Renderer>()->Settings().sceneScale = static_cast<float>(state.range(0)) / 100.0f;
-    runtime->RegisterScene("Sandbox", &Game::SandboxScene::Build);
-    runtime->LoadSceneNow("Sandbox");
+    runtime->GetSystem<Engine::Renderer>()->Settings().sceneScale = sceneScale;
+    int warmUpFrames = 0;
+    if (which == WindowedScene::Sandbox) {
+        runtime->RegisterScene("Sandbox", &Game::SandboxScene::Build);
+        runtime->LoadSceneNow("Sandbox");
+        warmUpFrames = 60 * 13;  // every ball out, as in the endurance test
+    } else {
+        Game::DataErrors errors;
+        if (!Game::GameData::Load(std::filesystem::path(LB_ASSETS_DIR) / "data", "assets/data", errors, *data)) {
+            finish();
+            state.SkipWithError("the designer data does not load");
+            return;
+        }
+        Game::GameComposition::Install(*runtime, *data,
+                                       std::filesystem::temp_directory_path() / "lanebreaker-windowed-bench");
+        runtime->LoadSceneNow(Game::SceneNames::GAMEPLAY);
+        warmUpFrames = 60 * 3;  // the first waves are on the field
+    }
     auto frame = [&] {
         backend->PollEvents(*runtime);
         runtime->Step(1.0f / 60.0f);
         backend->Present(*runtime);
     };
-    // Every ball out, as in the endurance test.
-    for (int i = 0; i < 60 * 13; ++i) frame();
+    for (int i = 0; i < warmUpFrames; ++i) frame();
 
     // A plain pointer: the device must go with the window's GL context.
     const auto* device = static_cast<const Engine::GlRenderDevice*>(backend->Device().lock().get());
@@ -77,10 +108,15 @@ void BM_SandboxWindowed(benchmark::State& state) {
     }
     state.counters["draw ms"] = 1000.0 * stepSeconds / BREAKDOWN_FRAMES;
     state.counters["present ms"] = 1000.0 * presentSeconds / BREAKDOWN_FRAMES;
-    runtime.reset();
-    backend->Shutdown();
-    Engine::Log::SetConsoleEnabled(true);
+    finish();
+}
+
+void BM_SandboxWindowed(benchmark::State& state) {
+    RunWindowed(state, WindowedScene::Sandbox, static_cast<float>(state.range(0)) / 100.0f);
 }
 BENCHMARK(BM_SandboxWindowed)->Arg(100)->Arg(75)->Arg(50)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_GameplayWindowed(benchmark::State& state) { RunWindowed(state, WindowedScene::Gameplay, 1.0f); }
+BENCHMARK(BM_GameplayWindowed)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

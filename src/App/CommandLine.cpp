@@ -11,6 +11,9 @@ namespace {
 
 // The longest --seconds accepted: far beyond any real run, and its frame count still fits.
 constexpr double MAX_SECONDS = 1e9;
+// Window sides accepted, in points: from a tiny test window to beyond any real display.
+constexpr int MIN_WINDOW_SIDE = 64;
+constexpr int MAX_WINDOW_SIDE = 8192;
 
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
@@ -35,6 +38,15 @@ bool ParseSeconds(const std::string& text, double& out) {
     if (!plain) return false;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
     return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out <= MAX_SECONDS;
+}
+
+// "1080x1920": two whole numbers in range joined by one x.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseWhole(text.substr(0, x), width) || !ParseWhole(text.substr(x + 1), height)) return false;
+    return width >= MIN_WINDOW_SIDE && width <= MAX_WINDOW_SIDE && height >= MIN_WINDOW_SIDE &&
+           height <= MAX_WINDOW_SIDE;
 }
 
 bool IsKnownScene(const std::string& name, std::span<const std::string_view> sceneNames) {
@@ -62,6 +74,7 @@ const char* Usage() {
            "  --screenshot FILE   write the last frame as a PNG and exit (with --frames; needs a window)\n"
            "  --no-frame-cap      draw as fast as possible (no vsync, no 60 fps pacing)\n"
            "  --autoplay          play by itself through the touch input; print a summary line when the run ends\n"
+           "  --window WxH        open a window of W x H points (default 540x960)\n"
            "  --help              show this help\n";
 }
 
@@ -110,6 +123,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return result;
             if (!ParseWhole(v, n)) return result.error = "--seed needs a whole number, got " + v, result;
             o.seed = n;
+        } else if (arg == "--window") {
+            if (!value(v)) return result;
+            if (!ParseWindowSize(v, o.windowWidth, o.windowHeight)) {
+                o.windowWidth = o.windowHeight = 0;
+                result.error = "--window needs a size such as 1080x1920, each side from 64 to 8192, got " + v;
+                return result;
+            }
         } else if (arg == "--save-dir") {
             if (!value(o.saveDir)) return result;
         } else if (arg == "--scene") {

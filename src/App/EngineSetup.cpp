@@ -15,7 +15,9 @@ void InstallEngineSystems(Engine::Runtime& runtime, Engine::Backend& backend) {
     Engine::InstallGraphics(runtime, backend);
     Game::GamePhysics::Install(runtime);
     runtime.AddSystem<Engine::TweenManager>();
-    runtime.AddSystem<Engine::AudioSystem>(Engine::AudioSettings{.headless = backend.IsHeadless()});
+    // Like the controller, the audio device opens after the first frame so it does not delay it.
+    runtime.AddSystem<Engine::AudioSystem>(
+        Engine::AudioSettings{.headless = backend.IsHeadless(), .openAfterFirstFrame = true});
     runtime.AddSystem<Engine::HapticsSystem>(backend.IsHeadless());
     Engine::UI::UISystem::Install(runtime);
 }

@@ -52,6 +52,10 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         if (!options.headless) {
             Engine::SdlBackendOptions window;
             window.vsync = !options.noFrameCap;
+            if (options.windowWidth > 0) {
+                window.width = options.windowWidth;
+                window.height = options.windowHeight;
+            }
             backend = std::make_unique<Engine::SdlBackend>(window);
             if (!backend->Initialize(runtime)) {
                 Engine::Log::Error("[App] No window could be opened; run with --headless to play without one");

@@ -51,6 +51,15 @@ const BadLine BAD_LINES[] = {
     {"EmptyDataDir", {"--data-dir", ""}, "option --data-dir needs a value, got an empty one"},
     {"EmptySaveDir", {"--save-dir", ""}, "option --save-dir needs a value, got an empty one"},
     {"EmptyScreenshot", {"--screenshot", ""}, "option --screenshot needs a value, got an empty one"},
+    {"WindowWithoutX", {"--window", "1080"}, "--window needs a size such as 1080x1920"},
+    {"WindowTwoXs", {"--window", "10x10x10"}, "--window needs a size such as 1080x1920"},
+    {"WindowNegative", {"--window", "-540x960"}, "--window needs a size such as 1080x1920"},
+    {"WindowMissingHeight", {"--window", "540x"}, "--window needs a size such as 1080x1920"},
+    {"WindowTooSmall", {"--window", "63x960"}, "each side from 64 to 8192"},
+    {"WindowTooLarge", {"--window", "540x8193"}, "each side from 64 to 8192"},
+    {"WindowOverflowing", {"--window", "99999999999x960"}, "--window needs a size such as 1080x1920"},
+    {"WindowUpperCaseX", {"--window", "540X960"}, "--window needs a size such as 1080x1920"},
+    {"WindowMissing", {"--window"}, "option --window needs a value"},
     {"UnknownOption", {"--bogus"}, "unknown option --bogus"},
 };
 
@@ -77,10 +86,15 @@ TEST(CommandLine, AcceptsPlainNumbersInRange) {
         ASSERT_TRUE(r.error.empty()) << good.args[1] << ": " << r.error;
         EXPECT_DOUBLE_EQ(*r.options.seconds, good.seconds) << good.args[1];
     }
-    const App::ParseResult r = App::ParseCommandLine({"--frames", "0", "--seed", "18446744073709551615"});
+    const App::ParseResult r =
+        App::ParseCommandLine({"--frames", "0", "--seed", "18446744073709551615", "--window", "1080x1920"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.frames, 0);
     EXPECT_EQ(r.options.seed, 18446744073709551615u);
+    EXPECT_EQ(r.options.windowWidth, 1080);
+    EXPECT_EQ(r.options.windowHeight, 1920);
+    for (const char* edge : {"64x64", "8192x8192"})
+        EXPECT_TRUE(App::ParseCommandLine({"--window", edge}).error.empty()) << edge;
 }
 
 // Checks that need the scene list or the file system, made before anything is created or run.

@@ -37,6 +37,8 @@ int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOption
         lastFrame = lastFrame ? std::min(*lastFrame, forSeconds) : forSeconds;
     }
 
+    if (!options.screenshotPath.empty()) backend.KeepShownFrames();
+
     while (!runtime.QuitRequested()) {
         if (lastFrame && frames >= *lastFrame) break;
         if (!headless && options.seconds && elapsed >= *options.seconds) break;
@@ -47,7 +49,8 @@ int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOption
         float dt = 1.0f / static_cast<float>(options.fixedFrameRate);
         if (!headless) {
             const int target = Time::TargetFrameRate();
-            if (target > 0 && options.framePacing) {
+            // The first frame goes out at once: nothing was shown yet, so there is no pace to keep.
+            if (target > 0 && options.framePacing && frames > 0) {
                 // Pace ourselves: vsync may be unavailable (software GL).
                 const auto frameBudget = std::chrono::duration<double>(1.0 / target);
                 const auto next = last + std::chrono::duration_cast<Clock::duration>(frameBudget);

@@ -17,6 +17,9 @@ public:
     // Shows the frame the runtime has just rendered.
     virtual void Present(Runtime& runtime) = 0;
     virtual bool IsHeadless() const = 0;
+    // Asks the back end to keep a copy of every frame it shows, so SaveScreenshot can write the last
+    // one whatever ends the run. Costs a read-back per frame: only a run that saves a picture asks.
+    virtual void KeepShownFrames() {}
     // Writes the last presented frame as a PNG; false when there is none to write.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
     virtual void Shutdown() {}

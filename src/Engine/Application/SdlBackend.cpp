@@ -112,7 +112,10 @@ bool SdlBackend::RequestsQuit(const SDL_Event& e, Runtime& runtime) {
 
 void SdlBackend::Present(Runtime&) {
     if (!_window) return;
-    _device->PresentTo(_drawableWidth, _drawableHeight);
+    if (_keepFrames && _device->HasFrame() &&
+        !_device->ReadPixels(_shownFrame, _shownWidth, _shownHeight))
+        _shownFrame.clear();
+    _device->PrepareShow(_drawableWidth, _drawableHeight);
     SDL_GL_SwapWindow(_window);
     const auto now = std::chrono::steady_clock::now();
     if (!_presentedOnce) {
@@ -126,16 +129,13 @@ void SdlBackend::Present(Runtime&) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
-    if (!_device) return false;
-    std::vector<unsigned char> pixels;
-    int w = 0, h = 0;
-    if (!_device->ReadPixels(pixels, w, h)) {
-        Log::Error("[Window] No frame to save");
+    if (_shownFrame.empty()) {
+        Log::Error("[Window] No frame to save{}", _keepFrames ? "" : " (frames were not kept)");
         return false;
     }
     // Drop the alpha the blending left behind: a screenshot is opaque.
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    if (!stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)) {
+    for (size_t i = 3; i < _shownFrame.size(); i += 4) _shownFrame[i] = 255;
+    if (!stbi_write_png(path.c_str(), _shownWidth, _shownHeight, 4, _shownFrame.data(), _shownWidth * 4)) {
         Log::Error("[Window] Cannot write {}", path);
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Application/Backend.h"
 #include "Engine/Input/SdlInputTranslator.h"
@@ -38,6 +39,7 @@ public:
     void PollEvents(Runtime& runtime) override;
     void Present(Runtime& runtime) override;
     bool IsHeadless() const override { return false; }
+    void KeepShownFrames() override { _keepFrames = true; }
     bool SaveScreenshot(const std::string& path) override;
     void Shutdown() override;
 
@@ -63,6 +65,10 @@ private:
     bool _presentedOnce = false;
     std::chrono::steady_clock::time_point _firstPresent, _lastPresent;
     std::int64_t _presents = 0;
+    // The last frame shown, read back before its swap when KeepShownFrames was asked.
+    bool _keepFrames = false;
+    std::vector<unsigned char> _shownFrame;
+    int _shownWidth = 0, _shownHeight = 0;
 };
 
 }  // namespace Engine

@@ -44,6 +44,10 @@ AudioSystem::AudioSystem(AudioSettings settings) : _settings(settings) {
         Log::Info(SILENT_MESSAGE);
         return;
     }
+    if (_settings.openAfterFirstFrame) {
+        _openPending = true;
+        return;
+    }
     _device = OpenDevice();
 }
 
@@ -179,7 +183,14 @@ void AudioSystem::ApplyListenerVolume() {
     _appliedListenerVolume = volume;
 }
 
-void AudioSystem::BeforeFrame(Runtime&) { ApplyListenerVolume(); }
+void AudioSystem::BeforeFrame(Runtime&) {
+    // The second frame begins after the first was presented.
+    if (_openPending && ++_framesBegun > 1) {
+        _openPending = false;
+        _device = OpenDevice();
+    }
+    ApplyListenerVolume();
+}
 
 void AudioSystem::EndFrame(Runtime&) {
     if (!_device || ++_framesSincePrune < PRUNE_INTERVAL_FRAMES) return;

@@ -19,6 +19,9 @@ struct AudioSettings {
     int frequency = 44100;
     int mixChannels = 32;
     int chunkSize = 512;
+    // Open the device only once the first frame has been shown: opening it can take a tenth of a
+    // second. Until then the system is silent, as without a device.
+    bool openAfterFirstFrame = false;
 };
 
 // Opens the mixer and plays clips on its channels. Without a device (headless, no sound card, the
@@ -41,7 +44,8 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     bool HasDevice() const { return _device; }
-    // The device's real rate (it may differ from the one asked for); the synth default when silent.
+    // The device's real rate (it may differ from the one asked for); the synth default when silent
+    // or not open yet (clips made before the device opens are resampled when first played).
     int OutputRate() const { return _outputRate; }
     // A clip rendered at the output rate, so playback needs no resampling.
     AudioClipPtr Synthesize(const SoundRecipe& recipe) const;
@@ -86,6 +90,8 @@ private:
     float _appliedListenerVolume = -1.0f;
     std::int64_t _framesSincePrune = 0;
     bool _warnedBusy = false;
+    bool _openPending = false;
+    int _framesBegun = 0;
 };
 
 }  // namespace Engine

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Time.h"
 
 namespace Engine {
 namespace {
@@ -57,6 +59,32 @@ TEST_P(ApplicationStop, HeadlessRunStopsAfterExactlyTheFramesAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Application, ApplicationStop, ::testing::ValuesIn(STOP_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window back end that records how long each frame it is shown took.
+class PacedBackend final : public Backend {
+public:
+    bool Initialize(Runtime&) override { return true; }
+    void PollEvents(Runtime&) override {}
+    void Present(Runtime&) override { deltas.push_back(Time::UnscaledDeltaTime()); }
+    bool IsHeadless() const override { return false; }
+    std::vector<float> deltas;
+};
+
+// Pacing keeps frames apart; nothing was shown before the first, so it must not wait a frame's
+// budget before it (at four frames a second that wait would be a quarter of a second).
+TEST(ApplicationPacing, FirstFrameIsNotHeldBack) {
+    Runtime runtime;
+    const int previousTarget = Time::TargetFrameRate();
+    Time::SetTargetFrameRate(4);
+    PacedBackend backend;
+    ApplicationOptions options;
+    options.frames = 2;
+    EXPECT_EQ(Application::Run(runtime, backend, options), 0);
+    Time::SetTargetFrameRate(previousTarget);
+    ASSERT_EQ(backend.deltas.size(), 2u);
+    EXPECT_LT(backend.deltas[0], 0.125f) << "the first frame waited for the pace";
+    EXPECT_GE(backend.deltas[1], 0.24f) << "later frames are still paced";
+}
 
 }  // namespace
 }  // namespace Engine

@@ -237,6 +237,25 @@ TEST_F(AudioDeviceTest, ListenerVolumeReachesTheMixerAndBusyChannelsFallBackToTh
     EXPECT_EQ(log.Count("[Audio] All 2 mixer channels busy; sound dropped"), 1);
 }
 
+// Opening the device can take a tenth of a second, so a windowed game opens it after the first
+// frame; a sound asked for before then is silent but keeps time.
+TEST_F(AudioDeviceTest, DeviceOpensOnlyAfterTheFirstFrameWhenAskedTo) {
+    auto& audio = rt.AddSystem<AudioSystem>(AudioSettings{.openAfterFirstFrame = true});
+    EXPECT_FALSE(audio.HasDevice()) << "not while the game starts";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto& early = MakeSource(ClipOfSeconds(0.3f));
+    early.Play();
+    rt.Step(FRAME);
+    EXPECT_FALSE(audio.HasDevice()) << "not before the first frame is shown";
+    EXPECT_TRUE(early.IsPlaying()) << "the silent sound still keeps time";
+    rt.Step(FRAME);
+    if (!audio.HasDevice()) GTEST_SKIP() << "the dummy audio driver is not available here";
+    EXPECT_EQ(log.Count(SILENT), 0);
+    auto& later = MakeSource(ClipOfSeconds(0.3f));
+    later.Play();
+    EXPECT_EQ(audio.PlayingCount(), 1) << "sounds reach the mixer once it is open";
+}
+
 TEST_F(AudioDeviceTest, ASecondSystemRunsSilentlyWhileTheFirstOwnsTheMixer) {
     auto& first = rt.AddSystem<AudioSystem>();
     if (!first.HasDevice()) GTEST_SKIP() << "the dummy audio driver is not available here";

@@ -16,10 +16,13 @@ GlPainter2D::~GlPainter2D() {
 }
 
 bool GlPainter2D::Initialize() {
-    if (!_program.Build("overlay", GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT)) return false;
+    if (!_program.Build("overlay", GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT) ||
+        !_solidProgram.Build("solid overlay", GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_SOLID_FRAGMENT))
+        return false;
     _program.Use();
     glUniform1i(_program.Uniform("uTexture"), 0);
     _screenUniform = _program.Uniform("uScreen");
+    _solidScreenUniform = _solidProgram.Uniform("uScreen");
 
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -126,10 +129,15 @@ void GlPainter2D::End() {
 
 void GlPainter2D::Flush() {
     if (_pending.empty()) return;
-    _program.Use();
-    glUniform2f(_screenUniform, static_cast<float>(_width), static_cast<float>(_height));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _pendingTexture);
+    if (_pendingTexture == _white) {
+        _solidProgram.Use();
+        glUniform2f(_solidScreenUniform, static_cast<float>(_width), static_cast<float>(_height));
+    } else {
+        _program.Use();
+        glUniform2f(_screenUniform, static_cast<float>(_width), static_cast<float>(_height));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _pendingTexture);
+    }
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_pending.size() * sizeof(Vertex2D)), _pending.data(),

@@ -37,8 +37,9 @@ private:
     void ApplyClip();
 
     GlProgram _program;
+    GlProgram _solidProgram;  // for triangles without a texture
     GLuint _vao = 0, _vbo = 0, _white = 0;
-    GLint _screenUniform = -1;
+    GLint _screenUniform = -1, _solidScreenUniform = -1;
     std::vector<Vertex2D> _pending;
     GLuint _pendingTexture = 0;
     bool _active = false;

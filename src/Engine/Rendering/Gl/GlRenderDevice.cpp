@@ -39,7 +39,6 @@ GlRenderDevice::~GlRenderDevice() {
     glDeleteBuffers(4, buffers);
     const GLuint arrays[] = {_particleVao, _colorVao};
     glDeleteVertexArrays(2, arrays);
-    DeleteTarget(_frameTarget);
     DeleteTarget(_sceneTarget);
 }
 
@@ -51,9 +50,9 @@ void GlRenderDevice::DeleteTarget(Target& target) {
 }
 
 bool GlRenderDevice::Initialize() {
-    if (!_meshProgram.Build("mesh", GlShaders::MESH_VERTEX, GlShaders::MESH_FRAGMENT) ||
-        !_particleProgram.Build("particle", GlShaders::PARTICLE_VERTEX, GlShaders::PARTICLE_FRAGMENT) ||
-        !_colorProgram.Build("colour", GlShaders::COLOR_VERTEX, GlShaders::COLOR_FRAGMENT) || !_painter.Initialize())
+    // The effect programs are built when first used: a scene without particles or trails, and the
+    // first frame of one with them, does not wait for their compilation.
+    if (!_meshProgram.Build("mesh", GlShaders::MESH_VERTEX, GlShaders::MESH_FRAGMENT) || !_painter.Initialize())
         return false;
     _uColor = _meshProgram.Uniform("uColor");
     _uEmission = _meshProgram.Uniform("uEmission");
@@ -96,8 +95,8 @@ bool GlRenderDevice::Initialize() {
     return true;
 }
 
-bool GlRenderDevice::EnsureTarget(Target& target, int width, int height) {
-    if (target.framebuffer && width == target.width && height == target.height) return false;
+void GlRenderDevice::EnsureTarget(Target& target, int width, int height) {
+    if (target.framebuffer && width == target.width && height == target.height) return;
     if (!target.framebuffer) {
         glGenFramebuffers(1, &target.framebuffer);
         glGenRenderbuffers(1, &target.color);
@@ -114,7 +113,6 @@ bool GlRenderDevice::EnsureTarget(Target& target, int width, int height) {
         Log::Error("[Render] Off-screen target {}x{} is incomplete", width, height);
     target.width = width;
     target.height = height;
-    return true;
 }
 
 const GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
@@ -154,7 +152,6 @@ void GlRenderDevice::SetFrameUniforms(const GlProgram& program) {
 
 void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     _frame = frame;
-    if (EnsureTarget(_frameTarget, frame.width, frame.height)) _hasFrame = false;
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(frame.width * frame.sceneScale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(frame.height * frame.sceneScale)));
     _sceneScaled = sceneWidth < frame.width || sceneHeight < frame.height;
@@ -163,9 +160,8 @@ void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     } else if (_sceneTarget.framebuffer) {
         DeleteTarget(_sceneTarget);
     }
-    const Target& scene = _sceneScaled ? _sceneTarget : _frameTarget;
-    glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);
-    glViewport(0, 0, scene.width, scene.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _sceneScaled ? _sceneTarget.framebuffer : 0);
+    glViewport(0, 0, _sceneScaled ? sceneWidth : frame.width, _sceneScaled ? sceneHeight : frame.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
@@ -186,7 +182,9 @@ void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     glUniform3f(_meshProgram.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
     glUniform3fv(_meshProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
     glUniform3f(_meshProgram.Uniform("uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
-    glUniform2f(_meshProgram.Uniform("uFog"), frame.fogStart, frame.fogEnd);
+    const bool fog = frame.fogEnd > frame.fogStart;
+    glUniform2f(_meshProgram.Uniform("uFog"), fog ? frame.fogStart : 0.0f,
+                fog ? 1.0f / (frame.fogEnd - frame.fogStart) : 0.0f);
     glUniform3f(_meshProgram.Uniform("uHeightShade"), frame.heightShadeLow, frame.heightShadeHigh,
                 frame.heightShadeStrength);
 }
@@ -220,16 +218,24 @@ void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
     glBindVertexArray(0);
 }
 
+bool GlRenderDevice::EnsureProgram(LazyProgram& lazy, const char* name, const char* vertex, const char* fragment) {
+    if (!lazy.program.Valid() && !lazy.failed) lazy.failed = !lazy.program.Build(name, vertex, fragment);
+    return !lazy.failed;  // a program that failed logged why once; its draws are skipped
+}
+
 void GlRenderDevice::DrawParticles(const ParticleInstance* particles, int count) {
-    if (count <= 0) return;
+    if (count <= 0 ||
+        !EnsureProgram(_particleProgram, "particle", GlShaders::PARTICLE_VERTEX, GlShaders::PARTICLE_FRAGMENT))
+        return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    _particleProgram.Use();
-    SetFrameUniforms(_particleProgram);
-    glUniform3fv(_particleProgram.Uniform("uCameraRight"), 1, glm::value_ptr(_frame.cameraRight));
-    glUniform3fv(_particleProgram.Uniform("uCameraUp"), 1, glm::value_ptr(_frame.cameraUp));
+    const GlProgram& program = _particleProgram.program;
+    program.Use();
+    SetFrameUniforms(program);
+    glUniform3fv(program.Uniform("uCameraRight"), 1, glm::value_ptr(_frame.cameraRight));
+    glUniform3fv(program.Uniform("uCameraUp"), 1, glm::value_ptr(_frame.cameraUp));
     glBindBuffer(GL_ARRAY_BUFFER, _particleInstances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(ParticleInstance)),
                  particles, GL_STREAM_DRAW);
@@ -241,13 +247,14 @@ void GlRenderDevice::DrawParticles(const ParticleInstance* particles, int count)
 }
 
 void GlRenderDevice::DrawColorTriangles(const ColorVertex* vertices, int count) {
-    if (count <= 0) return;
+    if (count <= 0 || !EnsureProgram(_colorProgram, "colour", GlShaders::COLOR_VERTEX, GlShaders::COLOR_FRAGMENT))
+        return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    _colorProgram.Use();
-    SetFrameUniforms(_colorProgram);
+    _colorProgram.program.Use();
+    SetFrameUniforms(_colorProgram.program);
     glBindBuffer(GL_ARRAY_BUFFER, _colorBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(ColorVertex)),
                  vertices, GL_STREAM_DRAW);
@@ -261,21 +268,20 @@ void GlRenderDevice::DrawColorTriangles(const ColorVertex* vertices, int count) 
 void GlRenderDevice::BeginOverlay() {
     glDepthMask(GL_TRUE);
     if (_sceneScaled) {
-        // Stretch the smaller 3D pass over the whole frame; the overlay then draws at full size.
+        // Stretch the smaller 3D pass over the window; the overlay then draws at full size.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneTarget.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frameTarget.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, _sceneTarget.width, _sceneTarget.height, 0, 0, _frameTarget.width, _frameTarget.height,
+        glBlitFramebuffer(0, 0, _sceneTarget.width, _sceneTarget.height, 0, 0, _frame.width, _frame.height,
                           GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, _frameTarget.framebuffer);
-        glViewport(0, 0, _frameTarget.width, _frameTarget.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _frame.width, _frame.height);
     }
     _painter.Begin(_frame.width, _frame.height);
 }
 
 void GlRenderDevice::EndFrame() {
     _painter.End();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _hasFrame = true;
     ++_counters.frames;
     _counters.overlayDrawCalls += _painter.DrawCalls();
@@ -286,37 +292,34 @@ void GlRenderDevice::EndFrame() {
     }
 }
 
-void GlRenderDevice::PresentTo(int drawableWidth, int drawableHeight) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    if (!_hasFrame) {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+void GlRenderDevice::PrepareShow(int drawableWidth, int drawableHeight) {
+    if (_hasFrame) {
+        _hasFrame = false;
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameTarget.framebuffer);
-    const bool sameSize = drawableWidth == _frameTarget.width && drawableHeight == _frameTarget.height;
-    glBlitFramebuffer(0, 0, _frameTarget.width, _frameTarget.height, 0, 0, drawableWidth, drawableHeight,
-                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // Nothing was drawn since the last swap, and a swapped back buffer holds no defined picture.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 bool GlRenderDevice::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
     if (!_hasFrame) return false;
-    width = _frameTarget.width;
-    height = _frameTarget.height;
+    width = _frame.width;
+    height = _frame.height;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<unsigned char> bottomUp(row * static_cast<std::size_t>(height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameTarget.framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    _readBack.resize(row * static_cast<std::size_t>(height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, _readBack.data());
     // GL's rows start at the bottom; image files start at the top.
-    rgba.resize(bottomUp.size());
+    rgba.resize(_readBack.size());
     for (int y = 0; y < height; ++y)
         std::memcpy(&rgba[static_cast<std::size_t>(y) * row],
-                    &bottomUp[static_cast<std::size_t>(height - 1 - y) * row], row);
+                    &_readBack[static_cast<std::size_t>(height - 1 - y) * row], row);
     return glGetError() == GL_NO_ERROR;
 }
 

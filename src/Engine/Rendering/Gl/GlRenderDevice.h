@@ -13,9 +13,9 @@
 
 namespace Engine {
 
-// RenderDevice over OpenGL 3.3 core. Frames are drawn into an off-screen target of the frame's size;
-// the window shows it with PresentTo, and ReadPixels reads it back at any time (screenshots), so
-// reading never depends on the state of the window's back buffer after a swap.
+// RenderDevice over OpenGL 3.3 core. Frames are drawn straight into the window's back buffer: a
+// full-screen copy from an off-screen frame costs a software rasteriser as much as a third of the
+// scene. Only a 3D pass drawn at a smaller scale goes through an off-screen target first.
 // Needs a current GL context for its whole life.
 class GlRenderDevice final : public RenderDevice {
 public:
@@ -41,10 +41,12 @@ public:
     };
     const Counters& GetCounters() const { return _counters; }
 
+    // True from the end of a frame until the window shows it.
     bool HasFrame() const { return _hasFrame; }
-    // Copies the last frame to the window's framebuffer, scaled to the drawable size.
-    void PresentTo(int drawableWidth, int drawableHeight);
-    // The last frame as RGBA8 rows, top row first.
+    // Call just before the window swaps: a back buffer that no frame was drawn into is cleared to
+    // black rather than shown as whatever the last swap left.
+    void PrepareShow(int drawableWidth, int drawableHeight);
+    // The frame just drawn, as RGBA8 rows with the top row first; only valid before the swap.
     bool ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height);
 
 private:
@@ -60,22 +62,30 @@ private:
         GLuint framebuffer = 0, color = 0, depth = 0;
         int width = 0, height = 0;
     };
-    // (Re)allocates the target at this size; false when it already was.
-    static bool EnsureTarget(Target& target, int width, int height);
+    // (Re)allocates the target when its size differs.
+    static void EnsureTarget(Target& target, int width, int height);
     static void DeleteTarget(Target& target);
     const GpuMesh& Upload(const Mesh& mesh);
     void SetFrameUniforms(const GlProgram& program);
 
-    GlProgram _meshProgram, _particleProgram, _colorProgram;
+    // A program built on first use; one that fails is not tried again.
+    struct LazyProgram {
+        GlProgram program;
+        bool failed = false;
+    };
+    static bool EnsureProgram(LazyProgram& lazy, const char* name, const char* vertex, const char* fragment);
+
+    GlProgram _meshProgram;
+    LazyProgram _particleProgram, _colorProgram;
     GlPainter2D _painter;
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
     GLuint _instanceBuffer = 0;
     GLuint _particleVao = 0, _particleCorners = 0, _particleInstances = 0;
     GLuint _colorVao = 0, _colorBuffer = 0;
-    Target _frameTarget;  // the finished frame at full size: what is shown and read back
     Target _sceneTarget;  // the 3D pass when it is drawn smaller
     bool _sceneScaled = false;
     bool _hasFrame = false;
+    std::vector<unsigned char> _readBack;  // kept, so a run that keeps every frame does not allocate
     Counters _counters;
     bool _reportedError = false;
     FrameInfo _frame;

@@ -3,48 +3,51 @@
 // GLSL 3.30 sources of the built-in programs.
 namespace Engine::GlShaders {
 
+// Lighting is worked out per vertex, which is exact for the flat faces of our low-poly meshes and
+// close for the smooth ones; a software rasteriser spends most of a frame in the fragment shader.
+// The height shade's position and the eye vector are passed unclamped and unnormalised, because
+// those interpolate exactly: the clamp and the fog distance are still taken per pixel.
 inline constexpr const char* MESH_VERTEX = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uHeightShade;  // low, high, strength
+out vec3 vLit;
+out float vHeight;
+out vec3 vEye;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vLit = uColor.rgb * (uAmbient + uLightColor * diffuse);
+    vHeight = (world.y - uHeightShade.x) / max(uHeightShade.y - uHeightShade.x, 1e-4);
+    vEye = world.xyz - uCameraPosition;
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* MESH_FRAGMENT = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+in vec3 vLit;
+in float vHeight;
+in vec3 vEye;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform int uUnlit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFog;          // start, end
+uniform vec2 uFog;          // start, 1 / (end - start); both 0 without fog
 uniform vec3 uHeightShade;  // low, high, strength
 out vec4 outColor;
 void main() {
     if (uUnlit != 0) { outColor = uColor; return; }
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 color = uColor.rgb * (uAmbient + uLightColor * diffuse);
-    float h = clamp((vWorld.y - uHeightShade.x) / max(uHeightShade.y - uHeightShade.x, 1e-4), 0.0, 1.0);
-    color *= 1.0 - uHeightShade.z * (1.0 - h);
-    color += uEmission;
-    if (uFog.y > uFog.x) {
-        float f = clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
-    outColor = vec4(color, uColor.a);
+    vec3 color = vLit * (1.0 - uHeightShade.z * (1.0 - clamp(vHeight, 0.0, 1.0))) + uEmission;
+    float f = clamp((length(vEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    outColor = vec4(mix(color, uFogColor, f), uColor.a);
 }
 )";
 
@@ -98,8 +101,9 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
+// Flat 2D: nothing to correct for perspective, and skipping it saves work per pixel.
+noperspective out vec2 vUv;
+noperspective out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -108,11 +112,19 @@ void main() {
 )";
 
 inline constexpr const char* OVERLAY_FRAGMENT = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
+noperspective in vec2 vUv;
+noperspective in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// Untextured shapes (panels, bars): the same result as sampling the white texel, without the fetch.
+inline constexpr const char* OVERLAY_SOLID_FRAGMENT = R"(#version 330 core
+noperspective in vec2 vUv;
+noperspective in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
 )";
 
 }  // namespace Engine::GlShaders
