@@ -112,9 +112,9 @@ void EnemyTreadmillController::SpawnEnemy(const IUnitPlaceData& placementData) {
     const IEnemyDescriptorView& descriptor = placementData.Descriptor();
     // The instance first: with none to show it, the placement is skipped and no model is
     // registered (the pool says so once).
-    Enemy* enemy = _enemyPoolSpawner->GetEnemy(descriptor.Id());
-    if (!enemy) return;
     const Engine::Vector3 at = GetTransform().Position();
+    Enemy* enemy = _enemyPoolSpawner->GetEnemy(descriptor.Id(), at);
+    if (!enemy) return;
     auto enemyData = _enemyTeam->AddEnemy(descriptor, at, _waveIndex);
     enemy->Initialize(std::move(enemyData), descriptor.Id());
     enemy->GetTransform().SetPosition(at);

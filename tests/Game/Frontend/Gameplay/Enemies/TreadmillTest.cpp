@@ -44,6 +44,19 @@ TEST_F(TreadmillTest, ALaneWithWavesZeroAndThreeSpawnsAtSixAndEighteenSecondsThe
     EXPECT_EQ(team.RemainingEnemies(), 100 - 2);
 }
 
+// A pooled enemy waits away from the field; when it is taken out it must enter the world at its
+// spawn point, not sweep there from where it waited: on the way it would touch the player (who
+// stands near the world origin) and set off its dash.
+TEST_F(TreadmillTest, ASpawnedEnemyEntersAtItsSpawnPointWithoutTouchingThePlayerOnTheWay) {
+    Build({{"kamikaze", 2, 0}});
+    Frames(1);
+    Record(2);
+    Seconds(7.5f);
+    ASSERT_EQ(spawns.size(), 1u);
+    EXPECT_TRUE(playerData.received.empty()) << "the enemy touched the player while spawning";
+    EXPECT_TRUE(spawns[0].enemy->Object().ActiveSelf()) << "its dash was set off and it blew up";
+}
+
 TEST_F(TreadmillTest, AnEnemyHalfAUnitInFrontOfTheSpawnPointHoldsTheCountdown) {
     Build({{"kamikaze", 0, 0}, {"kamikaze", 0, 1}});
     Engine::SceneObject& blocker = runtime->CreateObject("Blocker");
