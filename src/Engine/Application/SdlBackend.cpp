@@ -93,11 +93,8 @@ void SdlBackend::PollEvents(Runtime& runtime) {
     Input* input = runtime.GetSystem<Input>();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) {
-            runtime.RequestQuit();
-            continue;
-        }
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) runtime.RequestQuit();
+        if (RequestsQuit(e, runtime)) runtime.RequestQuit();
+        if (e.type == SDL_QUIT) continue;
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             UpdateMetrics();
@@ -105,6 +102,12 @@ void SdlBackend::PollEvents(Runtime& runtime) {
         }
         if (input) _translator.Translate(e, *input);
     }
+}
+
+bool SdlBackend::RequestsQuit(const SDL_Event& e, Runtime& runtime) {
+    if (e.type == SDL_QUIT) return true;
+    return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat &&
+           runtime.ActiveScene().QuitsOnEscape();
 }
 
 void SdlBackend::Present(Runtime&) {

@@ -9,6 +9,7 @@
 #include "Engine/Input/SdlInputTranslator.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -23,8 +24,8 @@ struct SdlBackendOptions {
 };
 
 // A resizable, high-DPI aware SDL window with an OpenGL 3.3 core context. It keeps Screen at the
-// drawable size, feeds SDL input to the runtime's Input system, quits on Escape or on closing the
-// window, and shows what the renderer drew into its GL device.
+// drawable size, feeds SDL input to the runtime's Input system, quits on closing the window (and on
+// Escape where the active scene allows it), and shows what the renderer drew into its GL device.
 class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(SdlBackendOptions options = {});
@@ -39,6 +40,10 @@ public:
     bool IsHeadless() const override { return false; }
     bool SaveScreenshot(const std::string& path) override;
     void Shutdown() override;
+
+    // Whether the event asks the application to quit: the window's close button always, Escape only
+    // while the active scene lets it (Scene::QuitsOnEscape). Escape still reaches the Input system.
+    static bool RequestsQuit(const SDL_Event& event, Runtime& runtime);
 
     // The device the renderer draws through; empty before Initialize succeeds and after Shutdown.
     std::weak_ptr<RenderDevice> Device() const;

@@ -32,6 +32,11 @@ public:
     SceneObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr,
                              const std::function<void(SceneObject&)>& beforeCreate = {});
 
+    // Whether the Escape key quits the application while this scene is active (true unless the
+    // scene keeps the key for itself, say for a pause panel). Closing the window always quits.
+    bool QuitsOnEscape() const { return _quitsOnEscape; }
+    void SetQuitsOnEscape(bool quits) { _quitsOnEscape = quits; }
+
     // Keeps `resource` alive until the scene is gone, after every object of it has been destroyed.
     void KeepAlive(std::shared_ptr<void> resource) { _resources.push_back(std::move(resource)); }
 
@@ -68,6 +73,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     std::vector<std::shared_ptr<void>> _resources;
+    bool _quitsOnEscape = true;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include "Game/Backend/Data/LoadSounds.h"
 #include "Game/Backend/Data/LoadVfx.h"
 #include "Game/Backend/Data/LoadHud.h"
+#include "Game/Backend/Data/LoadMenu.h"
 
 namespace Game {
 
@@ -46,6 +47,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         LoadSounds(dataDir, labelDir, errors, out.sounds);
         LoadVfx(dataDir, labelDir, errors, out.vfx);
         LoadHud(dataDir, labelDir, errors, out.hud);
+        LoadMenu(dataDir, labelDir, errors, out.menu);
         LoadExp(dataDir, labelDir, errors, out.exp);
     } catch (const nlohmann::json::exception& e) {
         // The readers check every value before taking it, so this is a reader bug; it still ends
