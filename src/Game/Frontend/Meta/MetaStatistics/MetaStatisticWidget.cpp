@@ -48,7 +48,8 @@ void MetaStatisticWidget::Setup() {
     const int level = _accountData->MetaStatistics().GetUpgradeLevel(t);
     const int cost = _upgradeConfig->CalculateUpgradeCost(t, level);
     const int max = _upgradeConfig->FindMaxLevel(t);
-    const PriceLook& look = HasEnoughMoney() ? _widgets._availabelSprite : _widgets._notAvailabelSprite;
+    // A card with nothing left to buy never looks payable.
+    const PriceLook& look = level < max && HasEnoughMoney() ? _widgets._availabelSprite : _widgets._notAvailabelSprite;
     if (_widgets._costBackground) _widgets._costBackground->SetColor(look.background);
     if (_widgets._costText) _widgets._costText->SetColor(look.text);
     if (level >= max) {
