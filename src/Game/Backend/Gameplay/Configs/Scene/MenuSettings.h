@@ -70,13 +70,13 @@ struct MenuSettings {
         Box start{{640.0f, 150.0f}, {0.0f, -470.0f}, 64.0f};
         Box endless{{560.0f, 112.0f}, {0.0f, -630.0f}, 46.0f};
         Box upgrades{{560.0f, 112.0f}, {0.0f, -770.0f}, 46.0f};
-        Box window{{940.0f, 1240.0f}, {0.0f, 0.0f}, 72.0f};  // the font is the title's
+        Box window{{940.0f, 1400.0f}, {0.0f, 0.0f}, 72.0f};  // the font is the title's
         float widgetHeight = 290.0f;
         float widgetGap = 24.0f;
         float widgetIconSize = 170.0f;
         float widgetFont = 44.0f;
         Engine::Vector2 buyButton{290.0f, 110.0f};
-        Box close{{440.0f, 112.0f}, {0.0f, -530.0f}, 46.0f};
+        Box close{{440.0f, 112.0f}, {0.0f, -618.0f}, 46.0f};
     };
     struct Animation {
         // The "OnOpen" pop-in of the upgrade window, in real seconds.
