@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-Component::~Component() = default;
+Component::~Component() { Runtime::DetachRoutines(*this); }
 
 Transform& Component::GetTransform() const { return _object->GetTransform(); }
 

@@ -15,6 +15,7 @@ class Runtime;
 class Resolver;
 struct Contact;
 class Collider;
+struct RoutineEntry;
 
 // Identifies one started routine, for stopping it.
 struct RoutineHandle {
@@ -81,6 +82,7 @@ private:
 
     SceneObject* _object = nullptr;
     InjectFn _injector = nullptr;
+    RoutineEntry* _routines = nullptr;  // its running routines (the runtime keeps the list)
     int _listIndex[LIST_COUNT] = {-1, -1, -1, -1};
     std::uint8_t _unusedHooks = 0;
     bool _enabled = true;

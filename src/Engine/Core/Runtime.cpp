@@ -32,7 +32,7 @@ Runtime::Runtime() {
 Runtime::~Runtime() {
     DestroyAllIn(*_activeScene);
     DestroyAllIn(*_persistentScene);
-    for (auto& r : _routines) r->stopped = true;
+    for (auto& r : _routines) EndRoutine(*r);
     _routines.clear();
     _systems.clear();
     _activeScene.reset();
@@ -77,7 +77,7 @@ void Runtime::ApplySceneLoad(const std::string& name) {
 }
 
 void Runtime::DestroyAllIn(Scene& scene) {
-    auto roots = scene._roots;
+    auto roots = scene.Roots();
     for (SceneObject* root : roots) Destroy(*root);
     ProcessDestroyQueue();
 }
@@ -177,15 +177,17 @@ void Runtime::RemoveFromList(Component& c, Component::List list) {
     if (index < 0) return;
     HookList& hl = _lists[list];
     // Leave a hole rather than shifting, so a pass in progress neither skips nor repeats anyone.
+    // Outside a pass the holes are squeezed out once they are half the list, so taking one
+    // component out costs the same however many are listed.
     hl.items[static_cast<size_t>(index)] = nullptr;
-    hl.holes = true;
+    ++hl.holes;
     c._listIndex[list] = -1;
-    if (hl.passes == 0) CompactList(list);
+    if (hl.passes == 0 && 2 * hl.holes > hl.items.size()) CompactList(list);
 }
 
 void Runtime::CompactList(Component::List list) {
     HookList& hl = _lists[list];
-    if (!hl.holes) return;
+    if (hl.holes == 0) return;
     size_t out = 0;
     for (Component* c : hl.items) {
         if (!c) continue;
@@ -193,7 +195,7 @@ void Runtime::CompactList(Component::List list) {
         hl.items[out++] = c;
     }
     hl.items.resize(out);
-    hl.holes = false;
+    hl.holes = 0;
 }
 
 template <class Fn>
@@ -285,28 +287,54 @@ void Runtime::Step(float unscaledDeltaTime) {
 
 RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine, std::string name) {
     if (!routine.Valid() || !owner.Object().ActiveInHierarchy() || owner._destroyed) return {};
-    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{_nextRoutineId++, &owner, owner.LifeToken(), std::move(name),
-                                                             std::move(routine), Time::FrameCount()});
+    auto entry = std::make_unique<RoutineEntry>(
+        RoutineEntry{_nextRoutineId++, &owner, std::move(name), std::move(routine), Time::FrameCount()});
     RoutineEntry& e = *entry;
     _routines.push_back(std::move(entry));
+    e.nextOfOwner = owner._routines;
+    if (owner._routines) owner._routines->prevOfOwner = &e;
+    owner._routines = &e;
     e.routine.Start();
-    if (e.routine.Done()) e.stopped = true;
+    if (e.routine.Done()) EndRoutine(e);
     return RoutineHandle{e.id};
 }
 
+void Runtime::EndRoutine(RoutineEntry& e) {
+    if (e.stopped) return;
+    e.stopped = true;
+    if (e.prevOfOwner)
+        e.prevOfOwner->nextOfOwner = e.nextOfOwner;
+    else if (e.owner)
+        e.owner->_routines = e.nextOfOwner;
+    if (e.nextOfOwner) e.nextOfOwner->prevOfOwner = e.prevOfOwner;
+    e.prevOfOwner = e.nextOfOwner = nullptr;
+}
+
+void Runtime::DetachRoutines(Component& owner) {
+    while (RoutineEntry* e = owner._routines) {
+        EndRoutine(*e);
+        e->owner = nullptr;
+    }
+}
+
 void Runtime::StopRoutine(Component& owner, RoutineHandle handle) {
-    for (auto& r : _routines)
-        if (r->owner == &owner && r->id == handle.id) r->stopped = true;
+    for (RoutineEntry* r = owner._routines; r; r = r->nextOfOwner)
+        if (r->id == handle.id) {
+            EndRoutine(*r);
+            return;
+        }
 }
 
 void Runtime::StopRoutines(Component& owner, std::string_view name) {
-    for (auto& r : _routines)
-        if (r->owner == &owner && r->name == name) r->stopped = true;
+    for (RoutineEntry* r = owner._routines; r;) {
+        RoutineEntry* next = r->nextOfOwner;
+        if (r->name == name) EndRoutine(*r);
+        r = next;
+    }
 }
 
 void Runtime::StopAllRoutines(Component& owner) {
-    for (auto& r : _routines)
-        if (r->owner == &owner) r->stopped = true;
+    while (RoutineEntry* r = owner._routines) EndRoutine(*r);
 }
 
 int Runtime::RoutineCount() const {
@@ -319,11 +347,7 @@ void Runtime::AdvanceRoutines(float deltaTime, float unscaledDeltaTime) {
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry* r = _routines[i].get();
         if (r->stopped || r->startFrame == frame) continue;
-        if (r->ownerLife.expired()) {
-            r->stopped = true;
-            continue;
-        }
-        if (!r->routine.Advance(deltaTime, unscaledDeltaTime)) r->stopped = true;
+        if (!r->routine.Advance(deltaTime, unscaledDeltaTime)) EndRoutine(*r);
     }
     // Frames of stopped routines are freed here, never while one of them is running.
     _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](auto& r) { return r->stopped; }),
@@ -334,19 +358,27 @@ void Runtime::AdvanceRoutines(float deltaTime, float unscaledDeltaTime) {
 
 void Runtime::Destroy(SceneObject& object) {
     if (object._destroyRequested) return;
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (SceneObject* o : subtree) o->_destroyRequested = true;
+    MarkDestroyRequested(object);
+    object._destroyQueueIndex = static_cast<int>(_destroyQueue.size());
     _destroyQueue.push_back(&object);
 }
 
+void Runtime::MarkDestroyRequested(SceneObject& object) {
+    object._destroyRequested = true;
+    for (Transform* child : object.GetTransform().Children()) MarkDestroyRequested(child->Object());
+}
+
 void Runtime::ProcessDestroyQueue() {
-    // Destruction callbacks may destroy more objects; they are handled in the same pass.
-    while (!_destroyQueue.empty()) {
-        SceneObject* root = _destroyQueue.front();
-        _destroyQueue.erase(_destroyQueue.begin());
+    // Destruction callbacks may destroy more objects; they join the end of the queue and are
+    // handled in the same pass (a nested pass, from a scene loaded inside a callback, takes over).
+    while (_destroyHead < _destroyQueue.size()) {
+        SceneObject* root = _destroyQueue[_destroyHead++];
+        if (!root) continue;
+        root->_destroyQueueIndex = -1;
         TearDown(*root);
     }
+    _destroyQueue.clear();
+    _destroyHead = 0;
 }
 
 void Runtime::TearDown(SceneObject& root) {
@@ -362,12 +394,17 @@ void Runtime::TearDown(SceneObject& root) {
             if (c._destroyed) continue;
             c._destroyed = true;
             for (int l = 0; l < Component::LIST_COUNT; ++l) RemoveFromList(c, static_cast<Component::List>(l));
-            std::replace(_pendingCreate.begin(), _pendingCreate.end(), &c, static_cast<Component*>(nullptr));
+            // Only components still waiting for their creation are in the pending list.
+            if (!c._created) std::replace(_pendingCreate.begin(), _pendingCreate.end(), &c, static_cast<Component*>(nullptr));
             if (c._created) c.OnDestruction();
         }
-    // A destruction callback may have queued an object of this subtree again; it is gone after this.
+    // An object of this subtree may still wait in the queue on its own (destroyed, then put under
+    // this root); it is gone after this.
     for (SceneObject* o : subtree)
-        _destroyQueue.erase(std::remove(_destroyQueue.begin(), _destroyQueue.end(), o), _destroyQueue.end());
+        if (o->_destroyQueueIndex >= 0) {
+            _destroyQueue[static_cast<size_t>(o->_destroyQueueIndex)] = nullptr;
+            o->_destroyQueueIndex = -1;
+        }
 
     Transform& t = root.GetTransform();
     if (t.Parent()) {

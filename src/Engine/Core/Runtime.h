@@ -17,6 +17,19 @@
 
 namespace Engine {
 
+// One started routine, internal to the runtime. While it runs it is also linked into its owner's
+// list, so stopping a component's routines costs what that component has, not what the scene has.
+struct RoutineEntry {
+    std::uint64_t id;
+    Component* owner;
+    std::string name;
+    Routine routine;
+    std::int64_t startFrame;
+    RoutineEntry* prevOfOwner = nullptr;
+    RoutineEntry* nextOfOwner = nullptr;
+    bool stopped = false;
+};
+
 // Owns the scenes and drives one frame at a time. The order of one frame (Step):
 //   1. the clock advances (unscaled time capped, scaled by the time scale); systems read input
 //   2. pending first-frame calls
@@ -123,19 +136,10 @@ private:
         std::type_index type;
         std::unique_ptr<RuntimeSystem> system;
     };
-    struct RoutineEntry {
-        std::uint64_t id;
-        Component* owner;
-        std::weak_ptr<char> ownerLife;
-        std::string name;
-        Routine routine;
-        std::int64_t startFrame;
-        bool stopped = false;
-    };
     struct HookList {
         std::vector<Component*> items;
-        int passes = 0;       // dispatch passes in progress
-        bool holes = false;   // removed entries waiting for compaction
+        int passes = 0;         // dispatch passes in progress
+        std::size_t holes = 0;  // removed entries waiting for compaction
     };
 
     void ComponentAttached(Component& c);
@@ -158,7 +162,12 @@ private:
     void StopRoutines(Component& owner, std::string_view name);
     void StopAllRoutines(Component& owner);
     void AdvanceRoutines(float deltaTime, float unscaledDeltaTime);
+    // Marks a routine stopped and takes it off its owner's list; its frame is freed after the pass.
+    static void EndRoutine(RoutineEntry& entry);
+    // A component being freed ends what it still runs.
+    static void DetachRoutines(Component& owner);
 
+    void MarkDestroyRequested(SceneObject& object);
     void ProcessDestroyQueue();
     void TearDown(SceneObject& root);
     void ApplySceneLoad(const std::string& name);
@@ -172,7 +181,8 @@ private:
     HookList _lists[Component::LIST_COUNT];
     std::vector<Component*> _pendingCreate;
     int _batchDepth = 0;
-    std::vector<SceneObject*> _destroyQueue;
+    std::vector<SceneObject*> _destroyQueue;  // in order of request; torn-down entries turn null
+    std::size_t _destroyHead = 0;             // the next entry to tear down
     std::vector<std::unique_ptr<RoutineEntry>> _routines;
     std::uint64_t _nextRoutineId = 1;
     std::vector<SystemEntry> _systems;

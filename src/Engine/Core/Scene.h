@@ -40,7 +40,7 @@ public:
     // Keeps `resource` alive until the scene is gone, after every object of it has been destroyed.
     void KeepAlive(std::shared_ptr<void> resource) { _resources.push_back(std::move(resource)); }
 
-    const std::vector<SceneObject*>& Roots() const { return _roots; }
+    const std::vector<SceneObject*>& Roots() const;
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
     // A root object with that name, or a path of names separated by '/'.
     SceneObject* Find(std::string_view path) const;
@@ -49,13 +49,15 @@ public:
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (SceneObject* root : _roots) root->CollectInChildren<T>(out, includeInactive);
+        for (SceneObject* root : _roots)
+            if (root) root->CollectInChildren<T>(out, includeInactive);
         return out;
     }
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
         for (SceneObject* root : _roots)
-            if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+            if (root)
+                if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
 
@@ -67,11 +69,15 @@ private:
     std::unique_ptr<SceneObject> Release(SceneObject& object);
     void AddRoot(SceneObject& object);
     void RemoveRoot(SceneObject& object);
+    void CompactRoots() const;
 
     Runtime* _runtime;
     std::string _name;
-    std::vector<std::unique_ptr<SceneObject>> _objects;
-    std::vector<SceneObject*> _roots;
+    std::vector<std::unique_ptr<SceneObject>> _objects;  // in no particular order
+    // In the order they became roots. A root that leaves leaves a hole (null), squeezed out once
+    // the holes are half the list or when the list is read, so the order is kept without shifting.
+    mutable std::vector<SceneObject*> _roots;
+    mutable std::size_t _rootHoles = 0;
     std::vector<std::shared_ptr<void>> _resources;
     bool _quitsOnEscape = true;
 };

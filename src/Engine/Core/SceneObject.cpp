@@ -38,6 +38,7 @@ void SceneObject::RefreshActiveInHierarchy() {
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
     GetRuntime().ActivationChanged(*this);
+    if (_transform.Children().empty()) return;
     // Handlers may change the hierarchy; walk a copy.
     auto children = _transform.Children();
     for (Transform* child : children) child->Object().RefreshActiveInHierarchy();

@@ -114,6 +114,11 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyRequested = false;
+    // Where the object sits in its scene's lists and in the runtime's destroy queue (-1: not there),
+    // so it leaves them without a search.
+    int _sceneIndex = -1;
+    int _rootIndex = -1;
+    int _destroyQueueIndex = -1;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -117,6 +117,7 @@ public:
     bool IsBuilt() const { return _built; }
 
     void* Resolve(std::type_index contract, std::type_index requester) const override;
+    void* TryResolve(std::type_index contract) const override { return Find(contract); }
     template <class T>
     T& Resolve() const {
         return *static_cast<T*>(Resolve(typeid(T), typeid(Container)));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -76,7 +77,9 @@ private:
     Quaternion _syncedRotation = IdentityRotation();
     PhysicsMaterial _material;
     std::uint32_t _id = 0;
-    int _index = -1;  // position in the world's list while in the world
+    int _index = -1;      // position in the world's list while in the world
+    int _bodySlot = -1;   // position in its rigid body's list of colliders
+    std::vector<std::uint64_t> _pairKeys;  // the pairs it is in after the last tick (PhysicsDispatch)
     unsigned _syncedVersion = 0;
     int _syncedLayer = 0;
     int _triggerLayer = -1;  // the layer it is counted on as a trigger in the world, or -1

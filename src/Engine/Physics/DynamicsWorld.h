@@ -21,12 +21,47 @@ public:
     }
     int PredictiveCount() const { return m_predictiveManifolds.size(); }
 
+    // Bullet looks a moving body up in its list by a linear search when the body leaves; the
+    // body's third user index (Bullet leaves it to us) remembers where it stands, so a pooled body
+    // leaves in the same time whatever the world holds. The list changes exactly as Bullet changes
+    // it (the last entry takes the place of the one that left), so the simulation is the same.
+    void addRigidBody(btRigidBody* body) override {
+        const int before = m_nonStaticRigidBodies.size();
+        btDiscreteDynamicsWorld::addRigidBody(body);
+        NoteListed(body, before);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        const int before = m_nonStaticRigidBodies.size();
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        NoteListed(body, before);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        const int index = body->getUserIndex3();
+        const int last = m_nonStaticRigidBodies.size() - 1;
+        if (index >= 0 && index <= last && m_nonStaticRigidBodies[index] == body) {
+            m_nonStaticRigidBodies.swap(index, last);
+            m_nonStaticRigidBodies.pop_back();
+            if (index < last) m_nonStaticRigidBodies[index]->setUserIndex3(index);
+            body->setUserIndex3(-1);
+            btCollisionWorld::removeCollisionObject(body);
+        } else if (body->isStaticObject()) {
+            btCollisionWorld::removeCollisionObject(body);  // static bodies are never in the list
+        } else {
+            btDiscreteDynamicsWorld::removeRigidBody(body);
+        }
+    }
+
     // Runs after the solver (so a capped body moves at most at its limit) and again after the
     // bodies moved (the bounce of a swept contact is applied there, and it is what adds speed in
     // a pinch).
     std::function<void()> limitSpeeds;
 
 protected:
+    void NoteListed(btRigidBody* body, int before) {
+        const bool listed = m_nonStaticRigidBodies.size() == before + 1 && m_nonStaticRigidBodies[before] == body;
+        body->setUserIndex3(listed ? before : -1);
+    }
+
     // Bullet answers a contact point that has not closed yet (a small positive gap inside the
     // contact margin) with its bounce slowed by gap / step, so an elastic ball loses a little speed
     // on many hits. Bouncy pairs therefore respond only once they touch; the split impulse then

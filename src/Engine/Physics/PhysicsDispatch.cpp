@@ -86,21 +86,25 @@ void PhysicsDispatch::Collect() {
         size_t end = i + 1;
         while (end < _touches.size() && _touches[end].key == _touches[i].key) ++end;
         const std::uint64_t key = _touches[i].key;
-        while (j < _pairs.size() && _pairs[j].key < key) AddExit(_pairs[j++]);
+        while (j < _pairs.size() && _pairs[j].key < key) EndPair(_pairs[j++]);
         Collider* a = _touches[i].a;
         Collider* b = _touches[i].b;
         if (a->_id > b->_id) std::swap(a, b);
         const bool trigger = _touches[i].trigger;
-        if (j < _pairs.size() && _pairs[j].key == key) {
-            ++j;
-        } else {
+        // A forgotten pair (a hole) that touches again begins again.
+        bool kept = false;
+        if (j < _pairs.size() && _pairs[j].key == key) kept = _pairs[j++].a != nullptr;
+        if (!kept) {
             AddEnter(&_touches[i], &_touches[end - 1] + 1, *a, *b, trigger);
+            a->_pairKeys.push_back(key);
+            b->_pairKeys.push_back(key);
         }
         _nextPairs.push_back({key, a, b, trigger});
         i = end;
     }
-    while (j < _pairs.size()) AddExit(_pairs[j++]);
+    while (j < _pairs.size()) EndPair(_pairs[j++]);
     _pairs.swap(_nextPairs);
+    _pairHoles = 0;
     _touches.clear();
 }
 
@@ -145,7 +149,20 @@ void PhysicsDispatch::AddEnter(const Touch* first, const Touch* last, Collider& 
     }
 }
 
-void PhysicsDispatch::AddExit(const Pair& pair) { _events.push_back(MakeExit(pair)); }
+void PhysicsDispatch::EndPair(const Pair& pair) {
+    if (!pair.a) return;  // forgotten already
+    _events.push_back(MakeExit(pair));
+    Unlist(*pair.a, pair.key);
+    Unlist(*pair.b, pair.key);
+}
+
+void PhysicsDispatch::Unlist(Collider& c, std::uint64_t key) {
+    auto& keys = c._pairKeys;
+    const auto it = std::find(keys.begin(), keys.end(), key);
+    if (it == keys.end()) return;
+    *it = keys.back();
+    keys.pop_back();
+}
 
 PhysicsDispatch::Event PhysicsDispatch::MakeExit(const Pair& pair) {
     Event e{};
@@ -166,11 +183,23 @@ PhysicsDispatch::Event PhysicsDispatch::MakeExit(const Pair& pair) {
     return e;
 }
 
-void PhysicsDispatch::Forget(const Collider& collider) {
-    auto involved = [&](const Pair& p) { return p.a == &collider || p.b == &collider; };
-    for (const Pair& p : _pairs)
-        if (involved(p)) _leaves.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger});
-    _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), involved), _pairs.end());
+void PhysicsDispatch::Forget(Collider& collider) {
+    // Its own pairs are found through its list of keys, in the order of the pair list, and leave
+    // holes there (dropped at the next Collect), so this costs what the collider touches.
+    auto& keys = collider._pairKeys;
+    if (keys.empty()) return;
+    std::sort(keys.begin(), keys.end());
+    for (const std::uint64_t key : keys) {
+        const auto it = std::lower_bound(_pairs.begin(), _pairs.end(), key,
+                                         [](const Pair& p, std::uint64_t k) { return p.key < k; });
+        if (it == _pairs.end() || it->key != key || !it->a) continue;
+        Pair& p = *it;
+        _leaves.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger});
+        Unlist(p.a == &collider ? *p.b : *p.a, key);
+        p.a = p.b = nullptr;
+        ++_pairHoles;
+    }
+    keys.clear();
 }
 
 void PhysicsDispatch::Deliver() {

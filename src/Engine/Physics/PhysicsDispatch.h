@@ -55,10 +55,10 @@ public:
     void AddSweptTouch(Collider& a, Collider& b);
     // After the tick: sends what the tick's sub-steps queued.
     void Deliver();
-    void Forget(const Collider& collider);
+    void Forget(Collider& collider);
 
     // Pairs touching after the last tick (diagnostics and tests).
-    int TouchingPairCount() const { return static_cast<int>(_pairs.size()); }
+    int TouchingPairCount() const { return static_cast<int>(_pairs.size() - _pairHoles); }
 
 private:
     enum class Kind : std::uint8_t { ContactEnter, ContactExit, TriggerEnter, TriggerExit };
@@ -92,7 +92,9 @@ private:
     };
 
     void AddEnter(const Touch* first, const Touch* last, Collider& a, Collider& b, bool trigger);
-    void AddExit(const Pair& pair);
+    // A pair that no longer touches: queues its exit and takes it off both colliders' lists.
+    void EndPair(const Pair& pair);
+    static void Unlist(Collider& c, std::uint64_t key);
     static Event MakeExit(const Pair& pair);
     static Vector3 VelocityOf(const Collider& c);
     void Fire(const Event& event);
@@ -105,7 +107,8 @@ private:
     DynamicsWorld& _world;
     static constexpr size_t INITIAL_CAPACITY = 512;
     std::vector<Touch> _touches;   // this tick, sorted by pair
-    std::vector<Pair> _pairs;      // touching after the last tick, sorted, one per pair
+    std::vector<Pair> _pairs;      // touching after the last tick, sorted, one per pair; forgotten ones are holes (null sides)
+    std::size_t _pairHoles = 0;
     std::vector<Pair> _nextPairs;
     std::vector<Event> _events;
     std::vector<Leave> _leaves;

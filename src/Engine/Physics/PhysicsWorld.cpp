@@ -19,6 +19,8 @@ namespace {
 
 using namespace PhysicsMath;
 
+// Pairs a collider has room for when it first joins the world.
+constexpr std::size_t PAIR_KEYS_RESERVED = 8;
 // Longest ray Bullet is asked to trace; longer (or infinite) distances are cut to it.
 constexpr float MAX_RAY_DISTANCE = 10000.0f;
 
@@ -137,12 +139,16 @@ PhysicsWorld::~PhysicsWorld() {
         c->_world = nullptr;
         c->_rigidbody = nullptr;
         c->_index = -1;
+        c->_bodySlot = -1;
         c->_triggerLayer = -1;
+        c->_pairKeys.clear();
     }
     for (Rigidbody* rb : _rigidbodies) {
         rb->_world = nullptr;
         rb->_main = nullptr;
-        rb->_speedTracked = false;
+        rb->_colliders.clear();
+        rb->_index = -1;
+        rb->_speedIndex = -1;
     }
 }
 
@@ -400,6 +406,8 @@ Rigidbody* PhysicsWorld::FindRigidbody(const Collider& c) const {
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c._index >= 0) return;
     if (c._id == 0) c._id = _nextColliderId++;
+    // Room for the pairs of a busy collider, so its first contacts in play do not allocate.
+    if (c._pairKeys.capacity() == 0) c._pairKeys.reserve(PAIR_KEYS_RESERVED);
     c._world = this;
     c._index = static_cast<int>(_colliders.size());
     _colliders.push_back(&c);
@@ -417,7 +425,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     _colliders.pop_back();
     c._index = -1;
     c._world = nullptr;
-    c._rigidbody = nullptr;
+    AttachTo(c, nullptr);
     if (rb && rb->_main == &c) {
         rb->_main = nullptr;
         PromoteMainCollider(*rb);
@@ -427,6 +435,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
     if (rb._world) return;
     rb._world = this;
+    rb._index = static_cast<int>(_rigidbodies.size());
     _rigidbodies.push_back(&rb);
     TrackSpeedLimit(rb);
     // Colliders under the new body now move with it.
@@ -441,31 +450,48 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
     if (rb._main) ExtractBody(*rb._main);  // keeps the velocity on the component
     rb._world = nullptr;
     rb._main = nullptr;
-    _rigidbodies.erase(std::remove(_rigidbodies.begin(), _rigidbodies.end(), &rb), _rigidbodies.end());
-    if (rb._speedTracked) {
-        _speedLimited.erase(std::remove(_speedLimited.begin(), _speedLimited.end(), &rb), _speedLimited.end());
-        rb._speedTracked = false;
-    }
-    _scratch.clear();
-    for (Collider* c : _colliders)
-        if (c->_rigidbody == &rb) _scratch.push_back(c);
+    RemoveAt(_rigidbodies, rb._index, &Rigidbody::_index);
+    TrackSpeedLimit(rb);
+    // Its colliders in the order of the world's list, as a walk of that list would meet them.
+    _scratch.assign(rb._colliders.begin(), rb._colliders.end());
+    std::sort(_scratch.begin(), _scratch.end(), [](const Collider* a, const Collider* b) { return a->_index < b->_index; });
     for (Collider* c : _scratch) {
         // Colliders of an object being switched off leave on their own in a moment.
         if (c->IsActiveAndEnabled())
             Refile(*c, false);
         else
-            c->_rigidbody = nullptr;
+            AttachTo(*c, nullptr);
     }
+}
+
+void PhysicsWorld::AttachTo(Collider& c, Rigidbody* rb) {
+    if (c._rigidbody == rb) return;
+    if (c._rigidbody) RemoveAt(c._rigidbody->_colliders, c._bodySlot, &Collider::_bodySlot);
+    c._rigidbody = rb;
+    if (!rb) return;
+    c._bodySlot = static_cast<int>(rb->_colliders.size());
+    rb->_colliders.push_back(&c);
+}
+
+template <class T>
+void PhysicsWorld::RemoveAt(std::vector<T*>& list, int& index, int T::*slot) {
+    // The last entry takes the place of the one that leaves.
+    const auto i = static_cast<size_t>(index);
+    list[i] = list.back();
+    list[i]->*slot = index;
+    list.pop_back();
+    index = -1;
 }
 
 void PhysicsWorld::TrackSpeedLimit(Rigidbody& rb) {
     const bool limited = rb._world == this && rb._maxSpeed > 0.0f;
-    if (limited == rb._speedTracked) return;
-    if (limited)
+    if (limited == (rb._speedIndex >= 0)) return;
+    if (limited) {
+        rb._speedIndex = static_cast<int>(_speedLimited.size());
         _speedLimited.push_back(&rb);
-    else
-        _speedLimited.erase(std::remove(_speedLimited.begin(), _speedLimited.end(), &rb), _speedLimited.end());
-    rb._speedTracked = limited;
+    } else {
+        RemoveAt(_speedLimited, rb._speedIndex, &Rigidbody::_speedIndex);
+    }
 }
 
 void PhysicsWorld::LimitSpeeds() {
@@ -536,7 +562,7 @@ void PhysicsWorld::RebuildShape(Collider& c, const Vector3& scale) {
 
 void PhysicsWorld::InsertBody(Collider& c) {
     Rigidbody* rb = FindRigidbody(c);
-    c._rigidbody = rb;
+    AttachTo(c, rb);
     if (rb && !rb->_main && &rb->Object() == &c.Object()) rb->_main = &c;
     if (!rb)
         c._role = Collider::Role::Static;

@@ -131,6 +131,11 @@ private:
     void PromoteMainCollider(Rigidbody& rb);
     // Keeps the list of bodies with a speed limit in step with the body's setting.
     void TrackSpeedLimit(Rigidbody& rb);
+    // Moves the collider to the list of colliders of `rb` (or of none).
+    static void AttachTo(Collider& c, Rigidbody* rb);
+    // Takes the entry at `index` out of an unordered list whose entries know their place by `slot`.
+    template <class T>
+    static void RemoveAt(std::vector<T*>& list, int& index, int T::*slot);
     // Scales every limited body's velocity back to its limit (inside each sub-step).
     void LimitSpeeds();
     void Teleport(Collider& c);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -109,6 +110,9 @@ private:
 
     PhysicsWorld* _world = nullptr;
     Collider* _main = nullptr;
+    std::vector<Collider*> _colliders;  // colliders in the world that move with it (any order)
+    int _index = -1;                    // position in the world's list of bodies
+    int _speedIndex = -1;               // position in the world's list of speed-limited bodies
     Vector3 _velocity{0.0f};         // kept while there is no Bullet body
     Vector3 _angularVelocity{0.0f};
     std::optional<Vector3> _pendingPosition;
@@ -121,7 +125,6 @@ private:
     RigidbodyConstraints _constraints = RigidbodyConstraints::None;
     CollisionDetection _collisionDetection = CollisionDetection::Discrete;
     bool _useGravity = true;
-    bool _speedTracked = false;  // in the world's list of speed-limited bodies
 };
 
 }  // namespace Engine

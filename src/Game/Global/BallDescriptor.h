@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Color.h"
 #include "Game/Backend/Gameplay/Configs/Balls/IBallDescriptor.h"
 #include "Game/Backend/Gameplay/Configs/Balls/IBallDescriptorView.h"
 #include "Game/Backend/SFX/SoundType.h"
@@ -26,6 +27,9 @@ public:
         float returnSpeed = 15.0f;
         int hitsToSpeedup = 10;
         float speedupMultiplier = 2.0f;
+        // The ball's colour and the start colour of its trail.
+        Engine::Color color = Engine::Color::White();
+        Engine::Color trailColor = Engine::Color::White().WithAlpha(0.6f);
         // As written in the designer data; linked to the perk itself once perks are read.
         std::string relatedPerkId;
         // Where the designer data defines this ball, for load-time messages.
@@ -46,6 +50,8 @@ public:
     float ReturnSpeed() const { return _fields.returnSpeed; }
     int HitsToSpeedup() const { return _fields.hitsToSpeedup; }
     float SpeedupMultiplier() const { return _fields.speedupMultiplier; }
+    const Engine::Color& Color() const { return _fields.color; }
+    const Engine::Color& TrailColor() const { return _fields.trailColor; }
     const std::string& RelatedPerkId() const { return _fields.relatedPerkId; }
     const std::string& Source() const { return _fields.source; }
 

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Backend/Data/LoadEnemies.h"
+#include "Game/Backend/Data/LoadEnemyScene.h"
 #include "Game/Backend/Data/LoadInput.h"
+#include "Game/Backend/Data/LoadPlayer.h"
 #include "Game/Backend/Data/LoadPlayerContent.h"
 #include "Game/Backend/Data/LoadRunContent.h"
 #include "Game/Backend/Data/LoadArena.h"
@@ -44,11 +46,16 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         LoadPlayerContent(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.player);
         CheckEnemyDeathEffects(out.run.enemies, out.player.hitEffects, labelDir, errors);
         LoadInput(dataDir, labelDir, errors, out.input);
+        LoadPlayer(dataDir, labelDir, errors, out.playerScene);
         LoadSounds(dataDir, labelDir, errors, out.sounds);
         LoadVfx(dataDir, labelDir, errors, out.vfx);
+        // The looks are checked against the templates only when the run side loaded cleanly: a
+        // broken enemy or projectile list would otherwise add a line for every template.
+        const bool runLoaded = errors.Count() == before;
         LoadHud(dataDir, labelDir, errors, out.hud);
         LoadMenu(dataDir, labelDir, errors, out.menu);
         LoadExp(dataDir, labelDir, errors, out.exp);
+        LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);
     } catch (const nlohmann::json::exception& e) {
         // The readers check every value before taking it, so this is a reader bug; it still ends
         // as a start-up error rather than an abort.

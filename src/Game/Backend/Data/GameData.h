@@ -7,8 +7,10 @@
 #include "Game/Backend/Data/PlayerContent.h"
 #include "Game/Backend/Data/RunContent.h"
 #include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
+#include "Game/Backend/Gameplay/Configs/Player/PlayerConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ExpSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/EnemySceneSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
@@ -26,8 +28,11 @@ struct GameData {
     RunContent run;
     PlayerContent player;
     InputConfig input;
+    // The avatar, its controls, the gun and the balls' sizes (player.json).
+    PlayerConfig playerScene;
     SoundLibraryConfig sounds;
     VfxDatabase vfx;
+    EnemySceneSettings enemyScene;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.

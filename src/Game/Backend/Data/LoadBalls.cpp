@@ -1,5 +1,6 @@
 #include "Game/Backend/Data/LoadBalls.h"
 
+#include "Game/Backend/Data/ColorField.h"
 #include "Game/Backend/Data/DataFields.h"
 
 namespace Game {
@@ -20,7 +21,7 @@ bool ReadBalls(const JsonReader& root, const HitEffectDatabase& hitEffects, Ball
     root.ForEach("balls", [&](const JsonReader& entry, int index) {
         count += 1;
         entry.ExpectOnly({"id", "nameKey", "template", "relatedPerk", "hitEffects", "hitSound", "ghost", "returnSpeed",
-                          "hitsToSpeedup", "speedupMultiplier"});
+                          "hitsToSpeedup", "speedupMultiplier", "color", "trailColor"});
         BallDescriptor::Fields fields;
         fields.id = entry.String("id");
         fields.nameKey = entry.String("nameKey", "");
@@ -32,6 +33,11 @@ bool ReadBalls(const JsonReader& root, const HitEffectDatabase& hitEffects, Ball
         fields.returnSpeed = entry.Float("returnSpeed", fields.returnSpeed);
         fields.hitsToSpeedup = entry.Int("hitsToSpeedup", fields.hitsToSpeedup, DataFields::COUNT);
         fields.speedupMultiplier = entry.Float("speedupMultiplier", fields.speedupMultiplier);
+        if (!(fields.returnSpeed > 0.0f)) entry.FieldError("returnSpeed", "must be above 0");
+        if (fields.hitsToSpeedup < 1) entry.FieldError("hitsToSpeedup", "must be 1 or more");
+        if (!(fields.speedupMultiplier >= 1.0f)) entry.FieldError("speedupMultiplier", "must be 1 or more");
+        fields.color = DataFields::ColorField(entry, "color", fields.color);
+        fields.trailColor = DataFields::ColorField(entry, "trailColor", fields.color.WithAlpha(0.6f));
         fields.source = entry.Path();
         if (index == 0 && !fields.relatedPerkId.empty())
             entry.FieldError("relatedPerk", "the default ball (the first entry) must not name a related perk");

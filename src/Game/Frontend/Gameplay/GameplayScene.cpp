@@ -7,16 +7,21 @@
 #include "Game/Backend/Data/GameData.h"
 #include "Game/DependencyInjection/Gameplay/GameplayAssetInstaller.h"
 #include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
+#include "Game/DependencyInjection/Gameplay/VfxPoolsInstaller.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemiesBuilder.h"
 #include "Game/Frontend/Gameplay/Environment/ArenaBuilder.h"
 #include "Game/Frontend/Gameplay/GameplayBuild.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
 #include "Game/Frontend/Gameplay/Player/PlayerBuilder.h"
 #include "Game/Frontend/Gameplay/UI/HudBuilder.h"
+#include "Game/Frontend/Gameplay/Vfx/VfxPoolManager.h"
+#include "Game/Frontend/Gameplay/Vfx/VfxPoolsBuilder.h"
 
 namespace Game {
 
 void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
+    // Escape is kept for the pause panel; the window's close button still quits.
+    scene.SetQuitsOnEscape(false);
     auto& initializer = scene.CreateObject("GameplayInitializer").AddComponent<GameplayInitializer>();
     Engine::SceneObject& contextObject = scene.CreateObject("SceneContext");
     auto& context = contextObject.AddComponent<Engine::SceneContext>();
@@ -28,6 +33,9 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     // Order matters only where one area places what another refers to: the arena's camera and
     // lanes first, the HUD last, over everything.
     ArenaBuilder::Build(build);
+    // The particle pools serve every area that hits or dies.
+    VfxPoolManager& vfx = VfxPoolsBuilder::Build(scene, data.vfx);
+    context.AddInstaller(contextObject.AddComponent<VfxPoolsInstaller>(vfx));
     EnemiesBuilder::Build(build);
     PlayerBuilder::Build(build);
     HudBuilder::Build(build);

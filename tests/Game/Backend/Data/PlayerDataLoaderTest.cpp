@@ -182,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "assets/data/balls.json: balls[0] \"default\".hitEffects[1]: \"blast\" reads \"aoeDamage\", but its perk "
                      "\"fast\" has no such parameter",
                      "assets/data/balls.json: balls[3] \"lonely\".relatedPerk: unknown perk \"missing\""}},
+        BadFileCase{"BallFlightAndLookProblems", "balls.json", R"({"balls": [
+            {"id": "default", "template": "ball_default", "hitEffects": ["flat"], "returnSpeed": 0, "color": "yellow"},
+            {"id": "blast_ball", "template": "ball_blast", "relatedPerk": "blast_ball", "hitEffects": ["flat", "blast"],
+             "hitsToSpeedup": 0, "speedupMultiplier": 0.5, "trailColor": "#12"}]})",
+                    {"assets/data/balls.json: balls[0] \"default\".returnSpeed: must be above 0",
+                     "assets/data/balls.json: balls[0] \"default\".color: \"yellow\" is not a colour (#RRGGBB or #RRGGBBAA)",
+                     "assets/data/balls.json: balls[1] \"blast_ball\".hitsToSpeedup: must be 1 or more",
+                     "assets/data/balls.json: balls[1] \"blast_ball\".speedupMultiplier: must be 1 or more",
+                     "assets/data/balls.json: balls[1] \"blast_ball\".trailColor: \"#12\" is not a colour (#RRGGBB or "
+                     "#RRGGBBAA)"}},
         BadFileCase{"BallEffectReadsAParameterNoOneOffers", "balls.json", R"({"balls": [
             {"id": "default", "template": "ball_default", "hitEffects": ["blast"]},
             {"id": "blast_ball", "template": "ball_blast", "relatedPerk": "blast_ball", "hitEffects": ["flat", "blast", "freeze"]}]})",

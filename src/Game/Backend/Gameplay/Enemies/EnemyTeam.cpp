@@ -72,24 +72,22 @@ void EnemyTeam::RemoveEnemy(EnemyData& enemyData) {
     }
 }
 
-std::vector<std::shared_ptr<EnemyData>> EnemyTeam::FindEnemiesInRadius(Engine::Vector3 position, float radius) const {
-    std::vector<std::shared_ptr<EnemyData>> found;
+void EnemyTeam::FindEnemiesInRadius(Engine::Vector3 position, float radius, EnemyList& out) const {
+    out.clear();
     for (const auto& enemy : _enemies)
-        if (glm::distance(position, enemy->Position()) < radius) found.push_back(enemy);
-    return found;
+        if (glm::distance(position, enemy->Position()) < radius) out.push_back(enemy);
 }
 
-std::vector<std::shared_ptr<EnemyData>> EnemyTeam::FindEnemiesInVectorFrom(Engine::Vector3 position,
-                                                                           Engine::Vector3 direction, float width) const {
-    std::vector<std::shared_ptr<EnemyData>> found;
+void EnemyTeam::FindEnemiesInVectorFrom(Engine::Vector3 position, Engine::Vector3 direction, float width,
+                                        EnemyList& out) const {
+    out.clear();
     for (const auto& enemy : _enemies) {
         const float t = glm::dot(direction, enemy->Position() - position);
         if (t < 0.0f) continue;
         const Engine::Vector3 closest = position + direction * t;
         if (glm::distance(enemy->Position(), closest) > width * 0.5f) continue;
-        found.push_back(enemy);
+        out.push_back(enemy);
     }
-    return found;
 }
 
 }  // namespace Game

@@ -42,9 +42,12 @@ public:
     std::shared_ptr<EnemyData> AddEnemy(const IEnemyDescriptor& enemyDescriptor, Engine::Vector3 position,
                                         int waveIndex) override;
     void RemoveEnemy(EnemyData& enemyData) override;
-    std::vector<std::shared_ptr<EnemyData>> FindEnemiesInRadius(Engine::Vector3 position, float radius) const override;
-    std::vector<std::shared_ptr<EnemyData>> FindEnemiesInVectorFrom(Engine::Vector3 position, Engine::Vector3 direction,
-                                                                    float width) const override;
+    using IEnemyTeam::FindEnemiesInRadius;
+    using IEnemyTeam::FindEnemiesInVectorFrom;
+    void FindEnemiesInRadius(Engine::Vector3 position, float radius, EnemyList& out) const override;
+    void FindEnemiesInVectorFrom(Engine::Vector3 position, Engine::Vector3 direction, float width,
+                                 EnemyList& out) const override;
+    EnemyQueryBuffers& QueryBuffers() const override { return _queryBuffers; }
     void ForceKillAllEnemies() override { _onKillAllEnemies.Invoke(); }
 
     const std::vector<std::shared_ptr<EnemyData>>& Enemies() const { return _enemies; }
@@ -63,6 +66,7 @@ private:
     IBiomeProvider* _biomeProvider = nullptr;
     Engine::IPhysicsQueries* _physics = nullptr;
     EnemyLayerMask _enemyLayers;
+    mutable EnemyQueryBuffers _queryBuffers;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Events/Event.h"
 #include "Game/Backend/Gameplay/Configs/Enemies/IEnemyDescriptor.h"
+#include "Game/Backend/Gameplay/Enemies/EnemyQueryBuffers.h"
 
 namespace Game {
 
@@ -25,11 +26,24 @@ public:
     virtual std::shared_ptr<EnemyData> AddEnemy(const IEnemyDescriptor& enemyDescriptor, Engine::Vector3 position,
                                                 int waveIndex) = 0;
     virtual void RemoveEnemy(EnemyData& enemyData) = 0;
-    // New lists in registry order.
-    virtual std::vector<std::shared_ptr<EnemyData>> FindEnemiesInRadius(Engine::Vector3 position, float radius) const = 0;
-    virtual std::vector<std::shared_ptr<EnemyData>> FindEnemiesInVectorFrom(Engine::Vector3 position,
-                                                                            Engine::Vector3 direction,
-                                                                            float width) const = 0;
+    // New lists in registry order (wrappers over the buffer forms below).
+    std::vector<std::shared_ptr<EnemyData>> FindEnemiesInRadius(Engine::Vector3 position, float radius) const {
+        EnemyList found;
+        FindEnemiesInRadius(position, radius, found);
+        return found;
+    }
+    std::vector<std::shared_ptr<EnemyData>> FindEnemiesInVectorFrom(Engine::Vector3 position, Engine::Vector3 direction,
+                                                                    float width) const {
+        EnemyList found;
+        FindEnemiesInVectorFrom(position, direction, width, found);
+        return found;
+    }
+    // The same queries into a caller's list: `out` is cleared, then filled in registry order.
+    // Hot paths take the list from QueryBuffers() so nothing is allocated per query.
+    virtual void FindEnemiesInRadius(Engine::Vector3 position, float radius, EnemyList& out) const = 0;
+    virtual void FindEnemiesInVectorFrom(Engine::Vector3 position, Engine::Vector3 direction, float width,
+                                         EnemyList& out) const = 0;
+    virtual EnemyQueryBuffers& QueryBuffers() const = 0;
     virtual void ForceKillAllEnemies() = 0;
 };
 

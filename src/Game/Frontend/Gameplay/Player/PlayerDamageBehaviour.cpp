@@ -1,5 +1,7 @@
 #include "Game/Frontend/Gameplay/Player/PlayerDamageBehaviour.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Transform.h"
 #include "Engine/Tweening/Tween.h"
 #include "Game/Backend/Gameplay/Player/IPlayerRunData.h"
@@ -23,8 +25,9 @@ void PlayerDamageBehaviour::ExecuteReceiveDmg(int) {
     if (!canMakeImpact) return;
     canMakeImpact = false;
     Engine::Transform& t = GetTransform();
-    _knockBack = Engine::Tween::Jump(t, t.Position() + Engine::Vector3(0.0f, 0.0f, -KNOCK_BACK_DISTANCE),
-                                     KNOCK_BACK_HEIGHT, 1, KNOCK_BACK_DURATION);
+    Engine::Vector3 end = t.Position() + Engine::Vector3(0.0f, 0.0f, -KNOCK_BACK_DISTANCE);
+    end.z = std::max(end.z, std::min(_knockBackLimitZ, t.Position().z));
+    _knockBack = Engine::Tween::Jump(t, end, KNOCK_BACK_HEIGHT, 1, KNOCK_BACK_DURATION);
     _recover = Engine::Tween::DelayedCall(*this, _impactDelay, [this] { canMakeImpact = true; }, true);
 }
 

@@ -29,6 +29,9 @@ public:
     float ImpactDelay() const { return _impactDelay; }
     void SetImpactDelay(float seconds) { _impactDelay = seconds; }
     bool CanMakeImpact() const { return canMakeImpact; }
+    // The knock-back never lands behind this line (the avatar's back margin), so hits in a row
+    // cannot push the player out of the field.
+    void SetKnockBackLimitZ(float z) { _knockBackLimitZ = z; }
 
 protected:
     void OnFirstFrame() override { canMakeImpact = true; }
@@ -36,6 +39,7 @@ protected:
 
 private:
     float _impactDelay = 0.75f;
+    float _knockBackLimitZ = -1e9f;
     bool canMakeImpact = true;
     IPlayerRunData* _playerRunData = nullptr;
     ISoundController* _soundController = nullptr;

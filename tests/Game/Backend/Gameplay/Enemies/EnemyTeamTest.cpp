@@ -246,3 +246,48 @@ TEST(EnemyTeamLifetimeTest, ATeamDestroyedWithoutDeinitializeIsSkippedByTheTick)
 }
 
 }  // namespace
+
+namespace {
+
+class EnemyQueryBuffersTest : public EnemyTeamTest {};
+
+TEST_F(EnemyQueryBuffersTest, BufferFormsGiveTheListsOfTheOldFormsAndReuseTheirRoom) {
+    Start();
+    for (float z : {0.5f, 3.0f, 1.0f, -0.5f}) Spawn({0, 0, z});
+    Game::EnemyQueryBuffers::Lease lease(team.QueryBuffers());
+    team.FindEnemiesInRadius({}, 2.0f, lease.List());
+    EXPECT_EQ(Raw(lease.List()), Raw(team.FindEnemiesInRadius({}, 2.0f)));
+    const auto* room = lease.List().data();
+    team.FindEnemiesInVectorFrom({0, 0, 0}, {0, 0, 1}, 1.0f, lease.List());
+    EXPECT_EQ(Raw(lease.List()), Raw(team.FindEnemiesInVectorFrom({0, 0, 0}, {0, 0, 1}, 1.0f)));
+    EXPECT_EQ(lease.List().data(), room);  // filled in place, not reallocated
+}
+
+TEST_F(EnemyQueryBuffersTest, NestedQueriesGetListsOfTheirOwnLastInFirstOut) {
+    Start();
+    auto a = Spawn({0, 0, 0});
+    auto b = Spawn({0, 0, 10});
+    Game::EnemyQueryBuffers& buffers = team.QueryBuffers();
+    const Game::EnemyList* outerList = nullptr;
+    {
+        Game::EnemyQueryBuffers::Lease outer(buffers);
+        outerList = &outer.List();
+        team.FindEnemiesInRadius({0, 0, 0}, 1.0f, outer.List());
+        {
+            // A blast set off while the outer list is walked queries elsewhere.
+            Game::EnemyQueryBuffers::Lease inner(buffers);
+            EXPECT_NE(&inner.List(), &outer.List());
+            team.FindEnemiesInRadius({0, 0, 10}, 1.0f, inner.List());
+            EXPECT_EQ(Raw(inner.List()), std::vector<const EnemyData*>{b.get()});
+            EXPECT_EQ(buffers.InUse(), 2);
+        }
+        EXPECT_EQ(Raw(outer.List()), std::vector<const EnemyData*>{a.get()});
+    }
+    EXPECT_EQ(buffers.InUse(), 0);
+    // Handed back empty: the lists hold no model past their query.
+    EXPECT_TRUE(outerList->empty());
+    Game::EnemyQueryBuffers::Lease again(buffers);
+    EXPECT_EQ(&again.List(), outerList);
+}
+
+}  // namespace

@@ -69,6 +69,15 @@ TEST_F(PlayerDamageBehaviourTest, TheImpactDelayRunsOnRealTimeSoAFrozenGameRecov
     EXPECT_TRUE(damage->CanMakeImpact());
 }
 
+TEST_F(PlayerDamageBehaviourTest, KnockBacksStopAtTheBackLimitSoHitsInARowCannotPushThePlayerOut) {
+    damage->SetKnockBackLimitZ(-1.5f);
+    for (int hit = 0; hit < 4; ++hit) {
+        damage->DealDmg(1, true);
+        Frames(50);  // past the impact delay
+    }
+    EXPECT_NEAR(Z(), -1.5f, 1e-4f);
+}
+
 TEST_F(PlayerDamageBehaviourTest, HitsWithoutImpactNeverMoveThePlayer) {
     damage->DealDmg(4, false);
     Frames(30);

@@ -25,10 +25,12 @@ public:
     int MaxEnemies() const override { return goal; }
     std::shared_ptr<Game::EnemyData> AddEnemy(const Game::IEnemyDescriptor&, Engine::Vector3, int) override { return {}; }
     void RemoveEnemy(Game::EnemyData&) override {}
-    std::vector<std::shared_ptr<Game::EnemyData>> FindEnemiesInRadius(Engine::Vector3, float) const override { return {}; }
-    std::vector<std::shared_ptr<Game::EnemyData>> FindEnemiesInVectorFrom(Engine::Vector3, Engine::Vector3, float) const override {
-        return {};
+    void FindEnemiesInRadius(Engine::Vector3, float, Game::EnemyList& out) const override { out.clear(); }
+    void FindEnemiesInVectorFrom(Engine::Vector3, Engine::Vector3, float, Game::EnemyList& out) const override {
+        out.clear();
     }
+    Game::EnemyQueryBuffers& QueryBuffers() const override { return buffers; }
+    mutable Game::EnemyQueryBuffers buffers;
     void ForceKillAllEnemies() override {}
 
     void Kill(Game::EnemyData& enemy) {

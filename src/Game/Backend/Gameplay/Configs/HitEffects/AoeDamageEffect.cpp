@@ -12,7 +12,10 @@ void AoeDamageEffect::DealAreaDamage(EffectContext& hitContext) const {
     const auto damage = ReadDamage(hitContext, "aoeDamage");
     if (!damage) return;
     // The flag reads "true leaves the hit enemy out", as the designers set it.
-    for (const auto& enemy : hitContext.enemyTeam.FindEnemiesInRadius(hitContext.hitPoint, _area->Radiance())) {
+    // A kill here can set off another blast that queries again: this list stays ours until we are done.
+    EnemyQueryBuffers::Lease found(hitContext.enemyTeam.QueryBuffers());
+    hitContext.enemyTeam.FindEnemiesInRadius(hitContext.hitPoint, _area->Radiance(), found.List());
+    for (const auto& enemy : found.List()) {
         if (_area->CanDealDamageToMainTarget() && enemy.get() == &hitContext.target) continue;
         enemy->DealDamage(*damage);
     }

@@ -35,28 +35,28 @@ public:
     void RemoveEnemy(Game::EnemyData&) override {}
     void ForceKillAllEnemies() override {}
 
-    std::vector<std::shared_ptr<Game::EnemyData>> FindEnemiesInRadius(Engine::Vector3 position, float radius) const override {
+    void FindEnemiesInRadius(Engine::Vector3 position, float radius, Game::EnemyList& out) const override {
         ++queries;
-        std::vector<std::shared_ptr<Game::EnemyData>> found;
+        out.clear();
         for (const auto& e : enemies)
-            if (glm::distance(position, e->Position()) < radius) found.push_back(e);
-        return found;
+            if (glm::distance(position, e->Position()) < radius) out.push_back(e);
     }
-    std::vector<std::shared_ptr<Game::EnemyData>> FindEnemiesInVectorFrom(Engine::Vector3 position, Engine::Vector3 direction,
-                                                                          float width) const override {
+    void FindEnemiesInVectorFrom(Engine::Vector3 position, Engine::Vector3 direction, float width,
+                                 Game::EnemyList& out) const override {
         ++queries;
-        std::vector<std::shared_ptr<Game::EnemyData>> found;
+        out.clear();
         for (const auto& e : enemies) {
             const float t = glm::dot(direction, e->Position() - position);
             if (t < 0.0f || glm::distance(e->Position(), position + direction * t) > width * 0.5f) continue;
-            found.push_back(e);
+            out.push_back(e);
         }
-        return found;
     }
+    Game::EnemyQueryBuffers& QueryBuffers() const override { return _buffers; }
 
 private:
     Engine::Event<> _event;
     Engine::Event<Game::EnemyData&> _killEvent;
+    mutable Game::EnemyQueryBuffers _buffers;
 };
 
 // A player that stands where it is put and records the damage it receives.

@@ -141,6 +141,32 @@ TEST_F(HitEffectsTest, AreaDamageHitsEnemiesStrictlyInsideTheRadiusAndTheFlagLea
     }
 }
 
+// A blast that kills an enemy whose death sets off a second blast: the second blast's query must
+// not disturb the list the first one is still walking (each gets a list of its own).
+TEST_F(HitEffectsTest, ABlastSetOffByABlastLeavesTheFirstBlastsTargetsAlone) {
+    Game::AoeDamageEffectDescriptor descriptor("blast", {false, 1.5f, VFXType::tankExplosion});
+    const Game::AoeDamageEffect effect(descriptor);
+    kamikaze = Game::EnemyDescriptor{"fragile", 5, 3, 1, 0.0f, 0.0f, 0};
+    auto target = Spawn({0, 0, 5});
+    auto fragile = Spawn({1, 0, 5});   // dies in the first blast
+    auto sturdy = Spawn({-1, 0, 5});   // after it in the registry: must still be hit once
+    auto far = Spawn({4, 0, 5});       // only the second blast reaches it
+    sturdy->HealthData().ChangeMaxHealth(100);
+    sturdy->HealthData().ChangeHealth(100);
+    int chained = 0;
+    fragile->HealthData().OnDeath.Add(Engine::Event<>::Handler::FromFunctor(this, [&] {
+        if (chained++) return;
+        auto ctx = Context(*fragile, {3, 0, 5}, {{"aoeDamage", 2.0f}});
+        effect.Execute(ctx);
+    }));
+    auto ctx = Context(*target, {0, 0, 5}, {{"aoeDamage", 6.0f}});
+    effect.Execute(ctx);
+    EXPECT_EQ(chained, 1);
+    EXPECT_EQ(Loss(*sturdy), 6 + BONUS);
+    EXPECT_EQ(Loss(*far), 2 + BONUS);
+    EXPECT_EQ(team.QueryBuffers().InUse(), 0);
+}
+
 TEST_F(HitEffectsTest, FriendlyFireIsTheAttackForceTimesTheMultiplierAndReachesThePlayerAtTheEdge) {
     struct Case {
         std::string name;

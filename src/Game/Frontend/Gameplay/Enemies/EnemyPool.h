@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+
+namespace Engine {
+class ObjectTemplate;
+}
+
+namespace Game {
+
+class Enemy;
+class IDependencyProvider;
+class IEnemyDescriptor;
+
+// The instances of one enemy type, all made when the pool is initialised and never more. Idle ones
+// are inactive with their attacks off and are handed out last-returned first.
+class EnemyPool : public Engine::Component {
+public:
+    static constexpr int DEFAULT_AMOUNT = 40;
+
+    void Construct(IDependencyProvider& dependencyProvider) { _dependencyProvider = &dependencyProvider; }
+
+    void InitializePool(const IEnemyDescriptor& descriptor, const Engine::ObjectTemplate& enemyTemplate, int poolAmount);
+    // Null when every instance is out (one error line for the pool, not one per spawn).
+    Enemy* GetEnemy();
+    void ReturnEnemy(Enemy& enemy);
+
+    const std::string& EnemyId() const { return enemyID; }
+    const std::vector<Enemy*>& Idle() const { return _enemies; }
+    const std::vector<Enemy*>& Busy() const { return _busyEnemies; }
+    int Amount() const { return amount; }
+
+private:
+    std::string enemyID;
+    int amount = DEFAULT_AMOUNT;
+    std::vector<Enemy*> _enemies;
+    std::vector<Enemy*> _busyEnemies;
+    IDependencyProvider* _dependencyProvider = nullptr;
+    bool _reportedEmpty = false;
+};
+
+}  // namespace Game
