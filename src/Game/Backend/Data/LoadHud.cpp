@@ -111,14 +111,13 @@ bool LoadHud(const std::filesystem::path& dataDir, const std::string& labelDir, 
     auto json = JsonReader::ParseFile(dataDir / "hud.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
-    root.ExpectOnly({"healthBars", "floatingTexts", "palette", "damageFlashSeconds", "showOverHpBar"});
+    root.ExpectOnly({"healthBars", "floatingTexts", "palette", "damageFlashSeconds"});
 
     HudSettings hud;
     if (auto bars = root.Object("healthBars")) ReadHealthBars(*bars, hud.healthBars);
     if (auto texts = root.Object("floatingTexts")) ReadFloatingTexts(*texts, hud.floatingTexts);
     if (auto palette = root.Object("palette")) ReadPalette(*palette, hud.palette);
     hud.damageFlashSeconds = PositiveFloat(root, "damageFlashSeconds", hud.damageFlashSeconds);
-    hud.showOverHpBar = root.Bool("showOverHpBar", hud.showOverHpBar);
     if (errors.Count() != before) return false;
     out = hud;
     return true;
