@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Text.h"
 #include "Game/Backend/Gameplay/Enemies/EnemyData.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemyPool.h"
@@ -136,6 +137,30 @@ TEST_F(TreadmillTest, LanesWithoutPlacementsStayInactiveAndAnEmptyLayoutSpawnsNo
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_FALSE(labels[0]->Object().ActiveInHierarchy());
     EXPECT_TRUE(labels[1]->Object().ActiveInHierarchy());
+}
+
+// A lane with nothing left to spawn hides its whole label, the panel as well as the text.
+TEST_F(TreadmillTest, ALaneWithNothingLeftToSpawnHidesItsWholeLabel) {
+    Build({{"kamikaze", 1, 0}, {"kamikaze", 2, 0}, {"kamikaze", 2, 3}});
+    Frames(1);
+    KillOnSpawn(1);
+    KillOnSpawn(2);
+    Seconds(7.0f);  // wave 0 has spawned: lane 1 is done, lane 2 waits for wave 3
+    const struct {
+        const char* name;
+        int lane;
+        bool shown;
+    } cases[] = {
+        {"lane without placements", 0, false},
+        {"lane whose last wave spawned", 1, false},
+        {"lane with a wave to come", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto graphics = Lane(c.lane).Object().GetComponentsInChildren<Engine::UI::Graphic>(true);
+        ASSERT_EQ(graphics.size(), 2u);  // the panel and its text
+        for (const Engine::UI::Graphic* g : graphics) EXPECT_EQ(g->IsActiveAndEnabled(), c.shown) << g->Object().Name();
+    }
 }
 
 TEST_F(TreadmillTest, AnEmptyLayoutSpawnsNothing) {
