@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Game/Backend/Data/ColourVectorField.h"
 #include "Game/Backend/Data/DataFields.h"
 #include "Game/Backend/Data/JsonReader.h"
 
@@ -21,36 +22,6 @@ constexpr FloatRange ICON_OFFSET{-1.0f, 1.0f};
 constexpr FloatRange ANGLE{-360.0f, 360.0f};
 constexpr IntRange RAYS{0, 24};
 
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return std::nullopt;
-}
-
-// "#RRGGBB" or "#RRGGBBAA", as in hud.json.
-std::optional<Engine::Vector4> ParseColour(std::string_view text) {
-    if (text.empty() || text[0] != '#') return std::nullopt;
-    text.remove_prefix(1);
-    if (text.size() != 6 && text.size() != 8) return std::nullopt;
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t i = 0; i < text.size(); i += 2) {
-        auto high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
-        if (!high || !low) return std::nullopt;
-        channels[i / 2] = static_cast<float>(*high * 16 + *low) / 255.0f;
-    }
-    return Engine::Vector4(channels[0], channels[1], channels[2], channels[3]);
-}
-
-void Colour(const JsonReader& reader, std::string_view key, Engine::Vector4& out) {
-    if (!reader.Has(key)) return;
-    std::string text;
-    if (!DataFields::StringField(reader, key, text)) return;
-    if (auto colour = ParseColour(text))
-        out = *colour;
-    else
-        reader.FieldError(key, "must be a colour written \"#RRGGBB\" or \"#RRGGBBAA\"");
-}
 
 void Pair(const JsonReader& reader, std::string_view key, FloatRange range, Engine::Vector2& out) {
     if (!reader.Has(key)) return;
@@ -74,22 +45,22 @@ void ReadBox(const JsonReader& parent, std::string_view key, MenuSettings::Box& 
 void ReadPalette(const JsonReader& reader, MenuSettings::Palette& out) {
     reader.ExpectOnly({"backdrop", "panel", "card", "track", "text", "dimText", "accent", "accentText", "completed",
                        "current", "locked", "priceAffordable", "priceUnaffordable", "bonus", "dim", "glow"});
-    Colour(reader, "backdrop", out.backdrop);
-    Colour(reader, "panel", out.panel);
-    Colour(reader, "card", out.card);
-    Colour(reader, "track", out.track);
-    Colour(reader, "text", out.text);
-    Colour(reader, "dimText", out.dimText);
-    Colour(reader, "accent", out.accent);
-    Colour(reader, "accentText", out.accentText);
-    Colour(reader, "completed", out.completed);
-    Colour(reader, "current", out.current);
-    Colour(reader, "locked", out.locked);
-    Colour(reader, "priceAffordable", out.priceAffordable);
-    Colour(reader, "priceUnaffordable", out.priceUnaffordable);
-    Colour(reader, "bonus", out.bonus);
-    Colour(reader, "dim", out.dim);
-    Colour(reader, "glow", out.glow);
+    DataFields::Colour(reader, "backdrop", out.backdrop);
+    DataFields::Colour(reader, "panel", out.panel);
+    DataFields::Colour(reader, "card", out.card);
+    DataFields::Colour(reader, "track", out.track);
+    DataFields::Colour(reader, "text", out.text);
+    DataFields::Colour(reader, "dimText", out.dimText);
+    DataFields::Colour(reader, "accent", out.accent);
+    DataFields::Colour(reader, "accentText", out.accentText);
+    DataFields::Colour(reader, "completed", out.completed);
+    DataFields::Colour(reader, "current", out.current);
+    DataFields::Colour(reader, "locked", out.locked);
+    DataFields::Colour(reader, "priceAffordable", out.priceAffordable);
+    DataFields::Colour(reader, "priceUnaffordable", out.priceUnaffordable);
+    DataFields::Colour(reader, "bonus", out.bonus);
+    DataFields::Colour(reader, "dim", out.dim);
+    DataFields::Colour(reader, "glow", out.glow);
 }
 
 void ReadLayout(const JsonReader& reader, MenuSettings::Layout& out) {
@@ -170,7 +141,7 @@ void ReadIcons(const JsonReader& root, std::map<std::string, std::vector<IconSha
                 if (auto kind = DataFields::Enum<IconShape::Kind>(shape, "shape", &ParseKind,
                                                                  "\"rectangle\", \"rounded\", \"circle\", \"ring\""))
                     s.kind = *kind;
-                Colour(shape, "colour", s.colour);
+                DataFields::Colour(shape, "colour", s.colour);
                 Pair(shape, "position", ICON_OFFSET, s.position);
                 Pair(shape, "size", FRACTION, s.size);
                 s.angle = shape.Float("angle", s.angle, ANGLE);
