@@ -1,5 +1,7 @@
 #include "Engine/Core/SceneObject.h"
 
+#include <vector>
+
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
@@ -38,10 +40,19 @@ void SceneObject::RefreshActiveInHierarchy() {
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
     GetRuntime().ActivationChanged(*this);
-    if (_transform.Children().empty()) return;
-    // Handlers may change the hierarchy; walk a copy.
-    auto children = _transform.Children();
-    for (Transform* child : children) child->Object().RefreshActiveInHierarchy();
+    const std::vector<Transform*>& children = _transform.Children();
+    if (children.empty()) return;
+    // Handlers may change the hierarchy, so the walk goes over a snapshot. The snapshots of the
+    // whole recursion share one stack, which once grown makes a pooled object's switch allocation-free.
+    static thread_local std::vector<Transform*> snapshots;
+    const size_t begin = snapshots.size();
+    snapshots.insert(snapshots.end(), children.begin(), children.end());
+    const size_t end = snapshots.size();
+    struct Unwind {
+        size_t to;
+        ~Unwind() { snapshots.resize(to); }
+    } unwind{begin};
+    for (size_t i = begin; i < end; ++i) snapshots[i]->Object().RefreshActiveInHierarchy();
 }
 
 void SceneObject::OnParentChanged() {

@@ -72,14 +72,20 @@ private:
 };
 
 // A multicast event. Subscription order is firing order; the same delegate added twice runs twice;
-// Remove takes out the most recently added occurrence. Firing runs over a snapshot, and every change
-// replaces the list (copy on write), so handlers may subscribe and unsubscribe freely while it fires.
+// Remove takes out the most recently added occurrence. Firing runs over a snapshot, and a change made
+// while one is held replaces the list (copy on write), so handlers may subscribe and unsubscribe
+// freely while it fires; other changes are made in place.
 template <class... Args>
 class Event {
 public:
     using Handler = Delegate<Args...>;
 
     void Add(Handler handler) {
+        if (List* own = Unshared()) {
+            std::erase_if(*own, [](const Handler& h) { return h.Expired(); });
+            own->push_back(std::move(handler));
+            return;
+        }
         auto next = std::make_shared<List>();
         if (_list)
             for (auto& h : *_list)
@@ -92,8 +98,13 @@ public:
         if (!_list) return;
         for (auto it = _list->rbegin(); it != _list->rend(); ++it) {
             if (*it == handler) {
+                const auto index = std::distance(it, _list->rend()) - 1;
+                if (List* own = Unshared()) {
+                    own->erase(own->begin() + index);
+                    return;
+                }
                 auto next = std::make_shared<List>(*_list);
-                next->erase(next->begin() + (std::distance(it, _list->rend()) - 1));
+                next->erase(next->begin() + index);
                 _list = next->empty() ? nullptr : std::move(next);
                 return;
             }
@@ -138,6 +149,11 @@ public:
 
 private:
     using List = std::vector<Handler>;
+
+    // The list itself when no firing holds a snapshot of it: then a change can be made in place
+    // (no snapshot can see it), which keeps subscribing and unsubscribing free of allocations.
+    List* Unshared() { return _list && _list.use_count() == 1 ? const_cast<List*>(_list.get()) : nullptr; }
+
     std::shared_ptr<const List> _list;
 };
 

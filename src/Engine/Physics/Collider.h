@@ -86,6 +86,9 @@ private:
     Role _role = Role::Static;
     bool _isTrigger = false;
     bool _shapeDirty = true;
+    // In the world since the last tick: at its first tick it stands where it was put, without a
+    // sweep from where it joined (a pool's parking place).
+    bool _joinedSinceTick = false;
 };
 
 }  // namespace Engine

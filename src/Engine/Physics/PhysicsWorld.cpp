@@ -265,6 +265,7 @@ void PhysicsWorld::PreTick(int subSteps) {
         }
         // Unmoved bodies cost one comparison.
         if (c.Object().GetTransform().Version() != c._syncedVersion) Follow(c, false);
+        c._joinedSinceTick = false;
         if (c._role == Collider::Role::Static) continue;
         btRigidBody& body = *c._body;
         // Without triggers in the world only moving triggers are swept; the common tick skips the look.
@@ -358,7 +359,7 @@ void PhysicsWorld::Follow(Collider& c, bool updateBounds) {
     }
     pose.setOrigin(ToBullet(position));
     // A kinematic body keeps its previous pose as the start of this tick's sweep; everything else jumps.
-    if (c._role != Collider::Role::Kinematic) body.setInterpolationWorldTransform(pose);
+    if (c._role != Collider::Role::Kinematic || c._joinedSinceTick) body.setInterpolationWorldTransform(pose);
     if (updateBounds || c._role == Collider::Role::Static) _world->updateSingleAabb(&body);
     c._syncedVersion = t.Version();
 }
@@ -411,6 +412,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c._world = this;
     c._index = static_cast<int>(_colliders.size());
     _colliders.push_back(&c);
+    c._joinedSinceTick = true;
     InsertBody(c);
 }
 

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Support/AllocationCounter.h"
 
 namespace {
 
@@ -86,6 +87,33 @@ TEST_F(RuntimeTest, InactiveObjectsGetCreationButNoFrames) {
     EXPECT_EQ(got[1], "c:first");
     parent.SetActive(false);
     EXPECT_EQ(Take(), (std::vector<std::string>{"c:disable"}));
+}
+
+// A pooled object is a small tree switched off and on all the time: once done, switching it again
+// allocates nothing, and every object of the tree follows.
+TEST_F(RuntimeTest, SwitchingATreeOnAndOffAgainAllocatesNothing) {
+    ASSERT_TRUE(TestSupport::AllocationCountingInstalled());
+    Runtime rt;
+    SceneObject& root = rt.CreateObject("root");
+    std::vector<SceneObject*> tree;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& child = rt.CreateObject("child", &root.GetTransform());
+        tree.push_back(&child);
+        for (int j = 0; j < 2; ++j) tree.push_back(&rt.CreateObject("leaf", &child.GetTransform()));
+    }
+    root.SetActive(false);
+    root.SetActive(true);
+    TestSupport::AllocationCounter allocations;
+    for (int i = 0; i < 100; ++i) {
+        root.SetActive(false);
+        root.SetActive(true);
+    }
+    root.SetActive(false);
+    EXPECT_EQ(allocations.Count(), 0);
+    allocations.Pause();
+    for (SceneObject* o : tree) EXPECT_FALSE(o->ActiveInHierarchy());
+    root.SetActive(true);
+    for (SceneObject* o : tree) EXPECT_TRUE(o->ActiveInHierarchy());
 }
 
 TEST_F(RuntimeTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {

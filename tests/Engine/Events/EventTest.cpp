@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/AllocationCounter.h"
+
 namespace {
 
 struct Recorder {
@@ -78,6 +80,36 @@ TEST(Event, ChangesDuringFiringTakeEffectNextFiring) {
     e.Remove<&Unsubscriber::Handle>(&u);
     e.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"v.other"}));
+}
+
+// A pooled object subscribes when it comes out and unsubscribes when it goes back, all run long:
+// outside a firing that reuses the event's list, so it allocates nothing once the list has grown.
+TEST(Event, SubscribingAgainOutsideAFiringAllocatesNothing) {
+    ASSERT_TRUE(TestSupport::AllocationCountingInstalled());
+    std::vector<std::string> log;
+    Recorder a{&log, "a"}, b{&log, "b"};
+    Engine::Event<> e;
+    e.Add<&Recorder::Handle>(&a);
+    e.Add<&Recorder::Handle>(&b);
+    e.Remove<&Recorder::Handle>(&b);
+    e.Remove<&Recorder::Handle>(&a);
+    log.reserve(256);  // the recorder's own notes are not the event's
+    TestSupport::AllocationCounter allocations;
+    for (int i = 0; i < 100; ++i) {
+        e.Add<&Recorder::Handle>(&a);
+        e.Add<&Recorder::Handle>(&b);
+        e.Remove<&Recorder::Handle>(&a);
+        e.Invoke();
+        e.Remove<&Recorder::Handle>(&b);
+    }
+    e.Add<&Recorder::Handle>(&b);
+    e.Add<&Recorder::Handle>(&a);
+    EXPECT_EQ(allocations.Count(), 0);
+    allocations.Pause();
+    log.clear();
+    e.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(e.Count(), 2);
 }
 
 TEST(Event, ArgumentsReachEveryHandler) {

@@ -124,5 +124,42 @@ TEST_F(PhysicsRecycleTest, BodiesLeaveInAnyOrderAndTheOthersKeepTheirColliders) 
     EXPECT_GT(ball.Velocity().z, 0.1f);
 }
 
+// A pool hands out a kinematic body where it was parked and the spawner puts it at its spawn point
+// before the next tick: the body appears there. Only motion while in the world is swept, so a
+// trigger between the parking place and the spawn point (the enemies' kill wall) hears nothing;
+// a later walk through it is heard.
+TEST_F(PhysicsRecycleTest, BodyTakenOutOfAPoolAndPlacedBeforeATickDoesNotSweepFromItsParkingPlace) {
+    for (const bool reused : {false, true}) {
+        SCOPED_TRACE(reused ? "taken out a second time" : "taken out the first time");
+        std::vector<std::string> log;
+        SceneObject& wall = Wall("wall", {0, 0, 5.0f}, {10, 2, 0.6f}, GamePhysics::KILL_WALL);
+        wall.GetComponent<Collider>()->SetTrigger(true);
+        wall.AddComponent<SharedEar>(log);
+        SceneObject& enemy = Enemy("enemy", {0, 0, 0});
+        enemy.AddComponent<SharedEar>(log);
+        enemy.SetActive(false);
+        Frames(1);
+        if (reused) {
+            enemy.SetActive(true);
+            enemy.GetTransform().SetPosition({0, 0, 2.0f});
+            Frames(1);
+            enemy.SetActive(false);
+            Frames(1);
+        }
+        ASSERT_TRUE(log.empty());
+        enemy.GetTransform().SetPosition({0, 0, 0});  // parked
+        enemy.SetActive(true);
+        enemy.GetTransform().SetPosition({0, 0, 10.0f});  // the spawn point, beyond the wall
+        Frames(1);
+        EXPECT_TRUE(log.empty()) << log.front();
+        enemy.GetTransform().SetPosition({0, 0, 4.0f});  // walked through the wall in one tick
+        Frames(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"wall enter enemy", "enemy enter wall"}));
+        rt.Destroy(wall);
+        rt.Destroy(enemy);
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace PhysicsTesting

@@ -13,16 +13,23 @@ void BallsData::AddBalls(const IBallDescriptor& ballDescriptor) {
         _ballsToReplace.erase(it);
         break;
     }
+    if (_head > 0 && _balls.size() == _balls.capacity()) {
+        _balls.erase(_balls.begin(), _balls.begin() + static_cast<std::ptrdiff_t>(_head));
+        _head = 0;
+    }
     _balls.push_back(ball);
 }
 
 const IBallDescriptor* BallsData::GetBall() {
-    if (_balls.empty()) {
+    if (!HasAnyBall()) {
         Engine::Log::Error("[Balls] GetBall on an empty queue");
         return nullptr;
     }
-    const IBallDescriptor* ball = _balls.front();
-    _balls.pop_front();
+    const IBallDescriptor* ball = _balls[_head++];
+    if (_head == _balls.size()) {
+        _balls.clear();
+        _head = 0;
+    }
     return ball;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,10 @@ class IBallDescriptor;
 // The balls waiting in the gun, in firing order, and the replacements still to happen.
 class BallsData {
 public:
-    bool HasAnyBall() const { return !_balls.empty(); }
-    int Count() const { return static_cast<int>(_balls.size()); }
-    const std::deque<const IBallDescriptor*>& Balls() const { return _balls; }
+    bool HasAnyBall() const { return Count() > 0; }
+    int Count() const { return static_cast<int>(_balls.size() - _head); }
+    // Head first.
+    std::span<const IBallDescriptor* const> Balls() const { return {_balls.data() + _head, _balls.size() - _head}; }
     int PendingReplacements() const { return static_cast<int>(_ballsToReplace.size()); }
 
     // One ball at the tail; a pending replacement for its kind puts the new kind there instead.
@@ -25,7 +27,11 @@ public:
     void RequestReplaceBall(const IBallDescriptor& oldBall, const IBallDescriptor& newBall);
 
 private:
-    std::deque<const IBallDescriptor*> _balls;
+    // The queue lives in [_head, end): taking a ball moves the head, and the taken slots are
+    // reused once the buffer is full, so balls cycling between the gun and the field allocate
+    // nothing (a deque frees and makes a block every few dozen balls).
+    std::vector<const IBallDescriptor*> _balls;
+    std::size_t _head = 0;
     std::vector<std::pair<const IBallDescriptor*, const IBallDescriptor*>> _ballsToReplace;
 };
 

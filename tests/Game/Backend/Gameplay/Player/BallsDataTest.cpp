@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Backend/Gameplay/Player/BallsData.h"
 #include "Game/Support/PlayerBuilders.h"
+#include "Support/AllocationCounter.h"
 
 namespace {
 
@@ -35,6 +36,29 @@ TEST_F(BallsDataTest, FiringRotatesTheLoadout) {
     EXPECT_EQ(Queue(balls), "BC");
     balls.AddBalls(*fired);
     EXPECT_EQ(Queue(balls), "BCA");
+}
+
+// Balls go round between the gun and the field all run long: once the queue has held its
+// loadout, firing and returning them keeps the order and allocates nothing.
+TEST_F(BallsDataTest, CyclingTheLoadoutKeepsItsOrderWithoutAllocating) {
+    ASSERT_TRUE(TestSupport::AllocationCountingInstalled());
+    balls.AddBalls(*a);
+    balls.AddBalls(*b);
+    balls.AddBalls(*c);
+    const Game::IBallDescriptor* out[2] = {balls.GetBall(), balls.GetBall()};
+    balls.AddBalls(*out[0]);
+    balls.AddBalls(*out[1]);
+    TestSupport::AllocationCounter allocations;
+    for (int shot = 0; shot < 1000; ++shot) {
+        const Game::IBallDescriptor* first = balls.GetBall();
+        const Game::IBallDescriptor* second = balls.GetBall();
+        balls.AddBalls(*first);
+        balls.AddBalls(*second);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    allocations.Pause();
+    EXPECT_EQ(balls.Count(), 3);
+    EXPECT_EQ(Queue(balls), "BCA") << "ABC turned by 2002 shots";
 }
 
 TEST_F(BallsDataTest, OneReplacementConvertsOneReturningBall) {
