@@ -1,5 +1,7 @@
 #include "Engine/Haptics/Haptics.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -29,8 +31,14 @@ void Haptics::Request(HapticType type) {
         ++s.suppressed;
     else if (s.device)
         request.felt = s.device->Play(type);
-    if (s.recorded.size() == RECORD_LIMIT) s.recorded.pop_front();
-    s.recorded.push_back(request);
+    if (s.recorded.size() < RECORD_LIMIT) {
+        s.recorded.push_back(request);
+        return;
+    }
+    // Full: shift the few entries down instead of popping and pushing, which frees and makes a
+    // block of the deque every so often (haptics are requested during play).
+    std::move(s.recorded.begin() + 1, s.recorded.end(), s.recorded.begin());
+    s.recorded.back() = request;
 }
 
 void Haptics::SetDevice(HapticDevice* device) { State().device = device; }

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Haptics/HapticsSystem.h"
+#include "Support/AllocationCounter.h"
 
 namespace {
 
@@ -38,6 +39,24 @@ protected:
     }
     FakeDevice device;
 };
+
+// Enemies request haptics all run long: once the record is full, a request allocates nothing and
+// the record keeps the latest ones, oldest first.
+TEST_F(HapticsTest, AFullRecordKeepsTheLatestRequestsWithoutAllocating) {
+    ASSERT_TRUE(TestSupport::AllocationCountingInstalled());
+    Haptics::SetDevice(nullptr);
+    for (std::size_t i = 0; i < Haptics::RECORD_LIMIT; ++i) Haptics::Request(HapticType::MediumImpact);
+    TestSupport::AllocationCounter allocations;
+    for (int i = 0; i < 1000; ++i) Haptics::Request(i % 2 ? HapticType::Success : HapticType::MediumImpact);
+    Haptics::Request(HapticType::Failure);
+    EXPECT_EQ(allocations.Count(), 0);
+    allocations.Pause();
+    ASSERT_EQ(Haptics::Recorded().size(), Haptics::RECORD_LIMIT);
+    EXPECT_EQ(Haptics::Recorded().back().type, HapticType::Failure);
+    EXPECT_EQ(Haptics::Recorded()[Haptics::RECORD_LIMIT - 2].type, HapticType::Success);
+    EXPECT_EQ(Haptics::Recorded()[Haptics::RECORD_LIMIT - 3].type, HapticType::MediumImpact);
+    EXPECT_EQ(Haptics::RequestCount(), static_cast<std::int64_t>(Haptics::RECORD_LIMIT) + 1001);
+}
 
 TEST_F(HapticsTest, EnabledRequestsReachTheDeviceAndAreRecorded) {
     Haptics::Request(HapticType::MediumImpact);

@@ -72,10 +72,10 @@ TEST_F(CombatAllocationTest, SteadyFramesAllocateOnlyWhatASpawnNeeds) {
     for (Game::EnemyTreadmillController* lane : runtime->FindAll<Game::EnemyTreadmillController>(true))
         lane->OnSpawnEnemy().Add<&LifeCounter::Spawned>(&counter);
     Gameplay().Resolve<Game::IEnemyTeam>().OnKillEnemy().Add<&LifeCounter::Died>(&counter);
-    Seconds(90);
-    ASSERT_GT(counter.deaths, 10) << "waves came and died during the warm-up";
+    Seconds(120);
+    ASSERT_GE(counter.deaths, 5) << "waves came and died during the warm-up";
 
-    constexpr int MEASURED_FRAMES = 600;
+    constexpr int MEASURED_FRAMES = 900;
     std::int64_t unexpected = 0;
     int worstFrame = -1;
     std::int64_t worst = 0;

@@ -69,13 +69,14 @@ struct RunCase {
     const char* result;
 };
 
-// Kamikazes that no ball can kill and whose blast kills the avatar wherever it stands; the gold
-// income is raised so the payment's scaling shows in the coins.
+// Kamikazes that no ball can kill and whose blast kills the avatar wherever it stands (a touch
+// deals half of that and leaves it standing, so the killing blow is a blast, in which the kamikaze
+// dies); the gold income is raised so the payment's scaling shows in the coins.
 void Unwinnable(const DataCopy& copy) {
     copy.Edit("enemies.json", [](nlohmann::json& json) {
         auto& kamikaze = DataCopy::Entry(json["enemies"], "id", "kamikaze");
         kamikaze["maxHp"] = 1'000'000;
-        kamikaze["hitForce"] = 1'000'000;
+        kamikaze["hitForce"] = 150;
         kamikaze["attacks"][0]["explosionThresholdToDealDmg"] = 1000.0;
     });
     copy.Edit("meta_upgrades.json", [](nlohmann::json& json) {
