@@ -16,6 +16,7 @@
 #include "Game/Backend/Data/LoadSounds.h"
 #include "Game/Backend/Data/LoadVfx.h"
 #include "Game/Backend/Data/LoadHud.h"
+#include "Game/Backend/Data/LoadMenu.h"
 
 namespace Game {
 
@@ -52,6 +53,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         // broken enemy or projectile list would otherwise add a line for every template.
         const bool runLoaded = errors.Count() == before;
         LoadHud(dataDir, labelDir, errors, out.hud);
+        LoadMenu(dataDir, labelDir, errors, out.menu);
         LoadExp(dataDir, labelDir, errors, out.exp);
         LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);
     } catch (const nlohmann::json::exception& e) {

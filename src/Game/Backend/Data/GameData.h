@@ -14,6 +14,7 @@
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/MenuSettings.h"
 
 namespace Game {
 
@@ -23,6 +24,7 @@ struct GameData {
     ArenaSettings arena;
     ExpSettings exp;
     HudSettings hud;
+    MenuSettings menu;
     RunContent run;
     PlayerContent player;
     InputConfig input;

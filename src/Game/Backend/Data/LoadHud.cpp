@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Game/Backend/Data/ColourVectorField.h"
 #include "Game/Backend/Data/DataFields.h"
 #include "Game/Backend/Data/JsonReader.h"
 
@@ -13,36 +14,6 @@ namespace {
 // Far more bars or numbers than fit on a phone screen at once: a typo, not a design.
 constexpr int MAX_POOL = 500;
 
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return std::nullopt;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Engine::Vector4> ParseColour(std::string_view text) {
-    if (text.empty() || text[0] != '#') return std::nullopt;
-    text.remove_prefix(1);
-    if (text.size() != 6 && text.size() != 8) return std::nullopt;
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t i = 0; i < text.size(); i += 2) {
-        auto high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
-        if (!high || !low) return std::nullopt;
-        channels[i / 2] = static_cast<float>(*high * 16 + *low) / 255.0f;
-    }
-    return Engine::Vector4(channels[0], channels[1], channels[2], channels[3]);
-}
-
-void Colour(const JsonReader& reader, std::string_view key, Engine::Vector4& out) {
-    if (!reader.Has(key)) return;
-    std::string text;
-    if (!DataFields::StringField(reader, key, text)) return;
-    if (auto colour = ParseColour(text))
-        out = *colour;
-    else
-        reader.FieldError(key, "must be a colour written \"#RRGGBB\" or \"#RRGGBBAA\"");
-}
 
 template <int N>
 void Vector(const JsonReader& reader, std::string_view key, glm::vec<N, float>& out) {
@@ -94,13 +65,13 @@ void ReadFloatingTexts(const JsonReader& reader, HudSettings::FloatingTexts& out
 
 void ReadPalette(const JsonReader& reader, HudSettings::Palette& out) {
     reader.ExpectOnly({"panel", "track", "text", "health", "experience", "accent", "flash"});
-    Colour(reader, "panel", out.panel);
-    Colour(reader, "track", out.track);
-    Colour(reader, "text", out.text);
-    Colour(reader, "health", out.health);
-    Colour(reader, "experience", out.experience);
-    Colour(reader, "accent", out.accent);
-    Colour(reader, "flash", out.flash);
+    DataFields::Colour(reader, "panel", out.panel);
+    DataFields::Colour(reader, "track", out.track);
+    DataFields::Colour(reader, "text", out.text);
+    DataFields::Colour(reader, "health", out.health);
+    DataFields::Colour(reader, "experience", out.experience);
+    DataFields::Colour(reader, "accent", out.accent);
+    DataFields::Colour(reader, "flash", out.flash);
 }
 
 }  // namespace
@@ -111,14 +82,13 @@ bool LoadHud(const std::filesystem::path& dataDir, const std::string& labelDir, 
     auto json = JsonReader::ParseFile(dataDir / "hud.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
-    root.ExpectOnly({"healthBars", "floatingTexts", "palette", "damageFlashSeconds", "showOverHpBar"});
+    root.ExpectOnly({"healthBars", "floatingTexts", "palette", "damageFlashSeconds"});
 
     HudSettings hud;
     if (auto bars = root.Object("healthBars")) ReadHealthBars(*bars, hud.healthBars);
     if (auto texts = root.Object("floatingTexts")) ReadFloatingTexts(*texts, hud.floatingTexts);
     if (auto palette = root.Object("palette")) ReadPalette(*palette, hud.palette);
     hud.damageFlashSeconds = PositiveFloat(root, "damageFlashSeconds", hud.damageFlashSeconds);
-    hud.showOverHpBar = root.Bool("showOverHpBar", hud.showOverHpBar);
     if (errors.Count() != before) return false;
     out = hud;
     return true;

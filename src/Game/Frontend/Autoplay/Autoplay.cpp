@@ -4,9 +4,11 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/DependencyInjection/SceneContext.h"
+#include "Engine/Input/Input.h"
 #include "Game/Backend/Gameplay/Enemies/IEnemyTeam.h"
 #include "Game/Backend/Gameplay/Entities/HealthData.h"
 #include "Game/Backend/Gameplay/Flow/IBiomeProvider.h"
@@ -64,6 +66,9 @@ void Autoplay::Attach() {
     _summary.level = _biomeProvider->GetCurrentBiomeLevel(biome) + 1;
     _summary.biomeName = _biomeProvider->CurrentBiomeName();
     _goldAtStart = _accountData->Gold().Amount();
+    auto* input = GetRuntime().GetSystem<Engine::Input>();
+    _piloting = input && _pilot.Bind(GetRuntime().ActiveScene(), *input, *_team);
+    if (!_piloting) Engine::Log::Warning("[Autoplay] The scene has no avatar or controls to play with; watching only");
     _seconds = 0.0;
     _kills = 0;
     _pendingLevelUps = 0;
@@ -71,6 +76,8 @@ void Autoplay::Attach() {
 }
 
 void Autoplay::Detach() {
+    _pilot.Unbind();
+    _piloting = false;
     // The run's services go with its scope; their events die with them.
     _flow = nullptr;
     _player = nullptr;
@@ -83,6 +90,7 @@ void Autoplay::EveryFrame() {
     if (_ended) return Report();
     _seconds += Engine::Time::DeltaTime();
     if (_pendingLevelUps > 0) TakeOfferedPerks();
+    if (_piloting) _pilot.Steer();
 }
 
 void Autoplay::LevelUp(int) { ++_pendingLevelUps; }
@@ -97,6 +105,8 @@ void Autoplay::TakeOfferedPerks() {
 void Autoplay::End(const char* result) {
     if (_ended) return;
     _ended = true;
+    _pilot.Unbind();
+    _piloting = false;
     _summary.result = result;
     _summary.seconds = _seconds;
 }

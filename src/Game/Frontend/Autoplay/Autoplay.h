@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectBase.h"
+#include "Game/Frontend/Autoplay/AutoplayPilot.h"
 #include "Game/Frontend/Autoplay/AutoplaySummary.h"
 
 namespace Engine {
@@ -68,6 +69,8 @@ private:
     IEnemyTeam* _team = nullptr;
     IPerkProvider* _perks = nullptr;
 
+    AutoplayPilot _pilot;
+    bool _piloting = false;
     AutoplaySummary _summary;
     double _seconds = 0.0;
     int _goldAtStart = 0;

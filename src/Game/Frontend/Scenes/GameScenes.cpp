@@ -7,6 +7,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Game/Frontend/ForceGameplay.h"
 #include "Game/Frontend/Gameplay/GameplayScene.h"
+#include "Game/Frontend/Meta/MainMenu/MainMenuBuilder.h"
 #include "Game/Frontend/Sandbox/SandboxScene.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
 
@@ -22,7 +23,7 @@ struct SceneEntry {
 
 constexpr SceneEntry SCENES[] = {
     {SceneNames::STARTUP, [](Engine::Scene& scene, GameData&) { GameScenes::BuildStartup(scene); }},
-    {SceneNames::MAIN_MENU, [](Engine::Scene& scene, GameData&) { GameScenes::BuildMainMenu(scene); }},
+    {SceneNames::MAIN_MENU, &GameScenes::BuildMainMenu},
     {SceneNames::GAMEPLAY, &GameScenes::BuildGameplay},
     {SceneNames::SANDBOX, [](Engine::Scene& scene, GameData&) { SandboxScene::Build(scene); }},
 };
@@ -48,7 +49,7 @@ std::span<const std::string_view> GameScenes::Names() {
 
 void GameScenes::BuildStartup(Engine::Scene& scene) { scene.CreateObject("Router").AddComponent<ForceGameplay>(); }
 
-void GameScenes::BuildMainMenu(Engine::Scene& scene) { scene.CreateObject("MainMenu"); }
+void GameScenes::BuildMainMenu(Engine::Scene& scene, GameData& data) { MainMenuBuilder::Build(scene, data); }
 
 void GameScenes::BuildGameplay(Engine::Scene& scene, GameData& data) { GameplayScene::Build(scene, data); }
 

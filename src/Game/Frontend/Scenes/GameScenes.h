@@ -20,7 +20,7 @@ public:
     static std::span<const std::string_view> Names();
 
     static void BuildStartup(Engine::Scene& scene);
-    static void BuildMainMenu(Engine::Scene& scene);
+    static void BuildMainMenu(Engine::Scene& scene, GameData& data);
     static void BuildGameplay(Engine::Scene& scene, GameData& data);
 };
 

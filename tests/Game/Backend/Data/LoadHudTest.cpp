@@ -21,7 +21,7 @@ json GoodFile() {
         "floatingTexts": {"poolSize": 20, "offset": [0, 30, 0], "displayTime": 0.3, "fadeTime": 0.2, "rise": 10,
                           "fontSize": 44},
         "palette": {"panel": "#10131EC8", "health": "#E5484D"},
-        "damageFlashSeconds": 3, "showOverHpBar": true})");
+        "damageFlashSeconds": 3})");
 }
 
 bool Load(const json& file, Game::DataErrors& errors, Game::HudSettings& out) {
@@ -40,7 +40,6 @@ TEST(LoadHudTest, GoodFileGivesTheHudValues) {
     EXPECT_FLOAT_EQ(hud.floatingTexts.rise, 10.0f);
     EXPECT_FLOAT_EQ(hud.palette.health.r, 0xE5 / 255.0f);
     EXPECT_FLOAT_EQ(hud.palette.panel.a, 0xC8 / 255.0f);
-    EXPECT_TRUE(hud.showOverHpBar);
 }
 
 TEST(LoadHudTest, ShippedFileLoads) {

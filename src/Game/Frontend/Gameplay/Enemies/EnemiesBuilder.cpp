@@ -53,9 +53,14 @@ constexpr Engine::Vector3 PROJECTILE_PARKING{0.0f, -20.0f, 0.0f};
 
 Engine::Color ColourOf(const Engine::Vector4& c) { return {c.x, c.y, c.z, c.w}; }
 
+struct BuiltWaveLabel {
+    SceneObject& root;  // the canvas, holding the panel and the text
+    Engine::UI::Text& text;
+};
+
 // A small world-space panel over the spawn point, leaning back toward the camera.
-Engine::UI::Text& WaveLabel(Engine::Scene& scene, SceneObject& lane, const EnemySceneSettings::WaveLabel& settings,
-                            bool staggered) {
+BuiltWaveLabel WaveLabel(Engine::Scene& scene, SceneObject& lane, const EnemySceneSettings::WaveLabel& settings,
+                         bool staggered) {
     SceneObject& canvasObject = scene.CreateObject("WaveLabel", &lane.GetTransform());
     canvasObject.GetTransform().SetLocalPosition(settings.offset + (staggered ? settings.stagger : Engine::Vector3(0.0f)));
     canvasObject.GetTransform().SetLocalEulerAngles({settings.tilt, 0.0f, 0.0f});
@@ -78,7 +83,7 @@ Engine::UI::Text& WaveLabel(Engine::Scene& scene, SceneObject& lane, const Enemy
     text.SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
     text.SetWordWrap(false);
     text.SetText("Wave #0");
-    return text;
+    return {canvasObject, text};
 }
 
 }  // namespace
@@ -100,8 +105,9 @@ SceneObject& EnemiesBuilder::BuildObjects(Engine::Scene& scene, const GameData& 
         SceneObject& lane = scene.CreateObject(fmt::format("Lane {}", i), &root.GetTransform());
         lane.GetTransform().SetPosition({data.arena.laneX[static_cast<size_t>(i)], 0.0f, data.arena.spawnZ});
         auto& controller = lane.AddComponent<EnemyTreadmillController>();
-        controller.Setup(settings.lanes.delayBetweenFirstWave, settings.lanes.delayBetweenWaves,
-                         &WaveLabel(scene, lane, settings.waveLabel, i % 2 == 1));
+        const BuiltWaveLabel label = WaveLabel(scene, lane, settings.waveLabel, i % 2 == 1);
+        controller.Setup(settings.lanes.delayBetweenFirstWave, settings.lanes.delayBetweenWaves, &label.root,
+                         &label.text);
         lanes.push_back(&controller);
     }
     root.AddComponent<EnemySpawner>().Setup(data.run.biomes, lanes);

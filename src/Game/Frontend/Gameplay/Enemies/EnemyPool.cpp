@@ -28,7 +28,7 @@ void EnemyPool::InitializePool(const IEnemyDescriptor& descriptor, const Engine:
     }
 }
 
-Enemy* EnemyPool::GetEnemy() {
+Enemy* EnemyPool::GetEnemy(Engine::Vector3 at) {
     if (_enemies.empty()) {
         if (!_reportedEmpty)
             Engine::Log::Error("[Enemies] The {} pool is empty; its placements are skipped until one returns", enemyID);
@@ -38,7 +38,7 @@ Enemy* EnemyPool::GetEnemy() {
     Enemy* enemy = _enemies.back();
     _enemies.pop_back();
     _busyEnemies.push_back(enemy);
-    enemy->GetTransform().SetPosition(Engine::Vector3(0.0f));
+    enemy->GetTransform().SetPosition(at);
     enemy->ResetPosition();
     enemy->Object().SetActive(true);
     return enemy;

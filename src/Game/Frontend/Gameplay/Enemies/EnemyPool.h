@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 
 namespace Engine {
 class ObjectTemplate;
@@ -25,7 +26,9 @@ public:
 
     void InitializePool(const IEnemyDescriptor& descriptor, const Engine::ObjectTemplate& enemyTemplate, int poolAmount);
     // Null when every instance is out (one error line for the pool, not one per spawn).
-    Enemy* GetEnemy();
+    // Shown at `at`: the body enters the world there, so it never sweeps across the field from
+    // wherever it waited (a sweep through the player would count as the enemy touching it).
+    Enemy* GetEnemy(Engine::Vector3 at = Engine::Vector3(0.0f));
     void ReturnEnemy(Enemy& enemy);
 
     const std::string& EnemyId() const { return enemyID; }

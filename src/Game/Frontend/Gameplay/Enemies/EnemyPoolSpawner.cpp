@@ -53,9 +53,9 @@ void EnemyPoolSpawner::InitializePool() {
     }
 }
 
-Enemy* EnemyPoolSpawner::GetEnemy(std::string_view id) {
+Enemy* EnemyPoolSpawner::GetEnemy(std::string_view id, Engine::Vector3 at) {
     for (EnemyPool* pool : _enemyPools)
-        if (pool->EnemyId() == id) return pool->GetEnemy();
+        if (pool->EnemyId() == id) return pool->GetEnemy(at);
     if (!_reportedUnknownId) Engine::Log::Error("[Enemies] No enemy pool for \"{}\"; its placements are skipped", id);
     _reportedUnknownId = true;
     return nullptr;

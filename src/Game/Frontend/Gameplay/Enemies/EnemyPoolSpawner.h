@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/ObjectTemplate.h"
 
 namespace Game {
@@ -32,7 +33,7 @@ public:
 
     void InitializePool();
     // Null when no pool has that id or its pool is empty.
-    Enemy* GetEnemy(std::string_view id);
+    Enemy* GetEnemy(std::string_view id, Engine::Vector3 at = Engine::Vector3(0.0f));
     void ReturnEnemy(Enemy& enemy, std::string_view id);
 
     const std::vector<const IEnemyDescriptor*>& Descriptors() const { return _enemyDescriptors; }

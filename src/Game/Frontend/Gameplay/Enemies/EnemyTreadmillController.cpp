@@ -29,10 +29,12 @@ void EnemyTreadmillController::Construct(IEnemyTeam& enemyTeam, IGameSettings& g
     _enemyLayers = enemyLayers.bits;
 }
 
-void EnemyTreadmillController::Setup(float delayBetweenFirstWave, float delayBetweenWaves, Engine::UI::Text* waveLabel) {
+void EnemyTreadmillController::Setup(float delayBetweenFirstWave, float delayBetweenWaves, Engine::SceneObject* waveLabel,
+                                     Engine::UI::Text* waveText) {
     _delayBetweenFirstWave = delayBetweenFirstWave;
     _delayBetweenWaves = delayBetweenWaves;
     _waveLabel = waveLabel;
+    _waveText = waveText;
 }
 
 void EnemyTreadmillController::AddPlacement(std::shared_ptr<IUnitPlaceData> placement) {
@@ -45,7 +47,7 @@ void EnemyTreadmillController::Activate() {
     _timeToNextWave = _delayBetweenFirstWave;
     if (_unitsPlacementData.empty()) {
         // Nothing ever comes down this lane: no label over it either.
-        if (_waveLabel) _waveLabel->Object().SetActive(false);
+        HideLabel();
         return;
     }
     _isActive = true;
@@ -105,16 +107,16 @@ void EnemyTreadmillController::TrySpawnEnemy() {
         return;
     }
     _isActive = false;
-    if (_waveLabel) _waveLabel->Object().SetActive(false);
+    HideLabel();
 }
 
 void EnemyTreadmillController::SpawnEnemy(const IUnitPlaceData& placementData) {
     const IEnemyDescriptorView& descriptor = placementData.Descriptor();
     // The instance first: with none to show it, the placement is skipped and no model is
     // registered (the pool says so once).
-    Enemy* enemy = _enemyPoolSpawner->GetEnemy(descriptor.Id());
-    if (!enemy) return;
     const Engine::Vector3 at = GetTransform().Position();
+    Enemy* enemy = _enemyPoolSpawner->GetEnemy(descriptor.Id(), at);
+    if (!enemy) return;
     auto enemyData = _enemyTeam->AddEnemy(descriptor, at, _waveIndex);
     enemy->Initialize(std::move(enemyData), descriptor.Id());
     enemy->GetTransform().SetPosition(at);
@@ -123,7 +125,12 @@ void EnemyTreadmillController::SpawnEnemy(const IUnitPlaceData& placementData) {
 }
 
 void EnemyTreadmillController::ShowWave() {
-    if (_waveLabel) _waveLabel->SetText(fmt::format("Wave #{}", _waveIndex));
+    if (_waveText) _waveText->SetText(fmt::format("Wave #{}", _waveIndex));
+}
+
+void EnemyTreadmillController::HideLabel() {
+    // The whole label: hiding the text alone would leave its empty panel over the lane.
+    if (_waveLabel) _waveLabel->SetActive(false);
 }
 
 }  // namespace Game

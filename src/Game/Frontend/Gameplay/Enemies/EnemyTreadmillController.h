@@ -34,8 +34,10 @@ public:
 
     void Construct(IEnemyTeam& enemyTeam, IGameSettings& gameSettings, EnemyPoolSpawner& enemyPoolSpawner,
                    Engine::IPhysicsQueries& physics, const EnemyLayerMask& enemyLayers);
-    // Scene data: the lane's delays and its "Wave #n" label (optional).
-    void Setup(float delayBetweenFirstWave, float delayBetweenWaves, Engine::UI::Text* waveLabel);
+    // Scene data: the lane's delays and its "Wave #n" label (optional): the object holding the
+    // whole label, hidden once the lane has nothing left to spawn, and the text in it.
+    void Setup(float delayBetweenFirstWave, float delayBetweenWaves, Engine::SceneObject* waveLabel,
+               Engine::UI::Text* waveText);
 
     // Raised after each spawn, with the enemy placed at the spawn point.
     Engine::Event<Enemy&>& OnSpawnEnemy() { return _onSpawnEnemy; }
@@ -58,6 +60,7 @@ protected:
 
 private:
     void ShowWave();
+    void HideLabel();
     bool SpawnSettled() const;
 
     Engine::Event<Enemy&> _onSpawnEnemy;
@@ -66,7 +69,8 @@ private:
     int _waveIndex = 0;
     float _delayBetweenFirstWave = 6.0f;
     float _delayBetweenWaves = 4.0f;
-    Engine::UI::Text* _waveLabel = nullptr;
+    Engine::SceneObject* _waveLabel = nullptr;
+    Engine::UI::Text* _waveText = nullptr;
     float _timeToNextWave = 0.0f;
     bool _isActive = false;
     int _lastWaveIndex = 0;

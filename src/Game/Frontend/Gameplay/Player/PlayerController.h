@@ -30,6 +30,7 @@ public:
     PlayerController(Sources sources, ControlType controlType, float dragSensitivity);
 
     ControlType CurrentControlType() const { return _controlType; }
+    float DragSensitivity() const { return _dragSensitivity; }
     // Sets the scheme; the crosshair scheme starts from the crosshair's centre.
     void ChangeControlType(ControlType controlType);
     // The mode menu writes the scheme directly for the schemes that need no reset.

@@ -203,7 +203,6 @@ void HudBuilder::Build(GameplayBuild& build) {
     const Style style(build.data.hud.palette);
     // The avatar is placed by its own builder; the option that decides which player bar shows is
     // HUD data.
-    if (auto* avatar = build.scene.FindComponent<PlayerAvatar>(true)) avatar->SetShowOverHpBar(build.data.hud.showOverHpBar);
 
     BuildSpatialLayer(build, style);
     Engine::SceneObject& hud = ScreenCanvas(build.scene, "Hud", HUD_ORDER);

@@ -15,6 +15,7 @@
 #include "Engine/DependencyInjection/Container.h"
 #include "Engine/Haptics/Haptics.h"
 #include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Tweening/Tween.h"
@@ -155,6 +156,11 @@ protected:
         auto& body = player.AddComponent<Engine::Rigidbody>(Engine::BodyType::Dynamic);
         body.SetUseGravity(false);
         player.AddComponent<Engine::CapsuleCollider>();
+        // The gun the avatar carries: a trigger on the player's layer, as in the game.
+        Engine::SceneObject& gun = scene.CreateObject("Gun", &player.GetTransform());
+        gun.SetLayer(Game::GamePhysics::PLAYER);
+        gun.GetTransform().SetLocalPosition({0.0f, 0.6f, 0.3f});
+        gun.AddComponent<Engine::SphereCollider>(0.25f).SetTrigger(true);
         playerDamage = &player.AddComponent<Game::PlayerDamageBehaviour>();
         // Loot drops from every death, as in the game: the shipped pickup in the shipped numbers.
         expPool = &scene.CreateObject("ExpPool").AddComponent<Game::ExpPool>(
@@ -201,7 +207,7 @@ protected:
     // An enemy of that type straight from its pool, as a lane spawns it; `aged` lets it past the
     // first seconds in which hits are ignored.
     Game::Enemy& Spawn(std::string_view id, Vector3 at, bool aged = true) {
-        Game::Enemy* enemy = pools->GetEnemy(id);
+        Game::Enemy* enemy = pools->GetEnemy(id, at);
         EXPECT_NE(enemy, nullptr);
         enemy->Initialize(team.AddEnemy(Type(id), at, 0), std::string(id));
         enemy->GetTransform().SetPosition(at);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Text.h"
 #include "Game/Backend/Gameplay/Enemies/EnemyData.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemyPool.h"
@@ -42,6 +43,19 @@ TEST_F(TreadmillTest, ALaneWithWavesZeroAndThreeSpawnsAtSixAndEighteenSecondsThe
     EXPECT_FALSE(Lane(1).IsActive());
     EXPECT_EQ(Lane(1).WaveIndex(), 3);
     EXPECT_EQ(team.RemainingEnemies(), 100 - 2);
+}
+
+// A pooled enemy waits away from the field; when it is taken out it must enter the world at its
+// spawn point, not sweep there from where it waited: on the way it would touch the player (who
+// stands near the world origin) and set off its dash.
+TEST_F(TreadmillTest, ASpawnedEnemyEntersAtItsSpawnPointWithoutTouchingThePlayerOnTheWay) {
+    Build({{"kamikaze", 2, 0}});
+    Frames(1);
+    Record(2);
+    Seconds(7.5f);
+    ASSERT_EQ(spawns.size(), 1u);
+    EXPECT_TRUE(playerData.received.empty()) << "the enemy touched the player while spawning";
+    EXPECT_TRUE(spawns[0].enemy->Object().ActiveSelf()) << "its dash was set off and it blew up";
 }
 
 TEST_F(TreadmillTest, AnEnemyHalfAUnitInFrontOfTheSpawnPointHoldsTheCountdown) {
@@ -123,6 +137,30 @@ TEST_F(TreadmillTest, LanesWithoutPlacementsStayInactiveAndAnEmptyLayoutSpawnsNo
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_FALSE(labels[0]->Object().ActiveInHierarchy());
     EXPECT_TRUE(labels[1]->Object().ActiveInHierarchy());
+}
+
+// A lane with nothing left to spawn hides its whole label, the panel as well as the text.
+TEST_F(TreadmillTest, ALaneWithNothingLeftToSpawnHidesItsWholeLabel) {
+    Build({{"kamikaze", 1, 0}, {"kamikaze", 2, 0}, {"kamikaze", 2, 3}});
+    Frames(1);
+    KillOnSpawn(1);
+    KillOnSpawn(2);
+    Seconds(7.0f);  // wave 0 has spawned: lane 1 is done, lane 2 waits for wave 3
+    const struct {
+        const char* name;
+        int lane;
+        bool shown;
+    } cases[] = {
+        {"lane without placements", 0, false},
+        {"lane whose last wave spawned", 1, false},
+        {"lane with a wave to come", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto graphics = Lane(c.lane).Object().GetComponentsInChildren<Engine::UI::Graphic>(true);
+        ASSERT_EQ(graphics.size(), 2u);  // the panel and its text
+        for (const Engine::UI::Graphic* g : graphics) EXPECT_EQ(g->IsActiveAndEnabled(), c.shown) << g->Object().Name();
+    }
 }
 
 TEST_F(TreadmillTest, AnEmptyLayoutSpawnsNothing) {

@@ -44,8 +44,6 @@ struct HudSettings {
     Palette palette;
     // The full-screen red flash of a hit on the player fades out over this many (real) seconds.
     float damageFlashSeconds = 3.0f;
-    // Whether the avatar carries a floating bar; the fixed bar at the bottom then hides.
-    bool showOverHpBar = false;
 };
 
 }  // namespace Game

@@ -1,0 +1,176 @@
+#include "Game/Backend/Data/LoadMenu.h"
+
+#include <optional>
+#include <string_view>
+
+#include "Game/Backend/Data/ColourVectorField.h"
+#include "Game/Backend/Data/DataFields.h"
+#include "Game/Backend/Data/JsonReader.h"
+
+namespace Game {
+
+namespace {
+
+// Beyond these a value is a typo: the reference screen is 1080 x 1920.
+constexpr FloatRange SIZE{0.0f, 4000.0f, true};
+constexpr FloatRange OFFSET{-4000.0f, 4000.0f};
+constexpr FloatRange FONT{0.0f, 400.0f, true};
+constexpr FloatRange SCALE{0.0f, 2.0f, true};
+constexpr FloatRange SECONDS{0.0f, 60.0f, true};
+constexpr FloatRange FRACTION{0.0f, 2.0f, true};
+constexpr FloatRange ICON_OFFSET{-1.0f, 1.0f};
+constexpr FloatRange ANGLE{-360.0f, 360.0f};
+constexpr IntRange RAYS{0, 24};
+
+
+void Pair(const JsonReader& reader, std::string_view key, FloatRange range, Engine::Vector2& out) {
+    if (!reader.Has(key)) return;
+    const std::vector<float> values = reader.FloatList(key, range);
+    if (reader.Node()[std::string(key)].is_array() && reader.Node()[std::string(key)].size() != 2) {
+        reader.FieldError(key, "needs 2 numbers");
+        return;
+    }
+    if (values.size() == 2) out = {values[0], values[1]};
+}
+
+void ReadBox(const JsonReader& parent, std::string_view key, MenuSettings::Box& out) {
+    auto reader = parent.OptionalObject(key);
+    if (!reader) return;
+    reader->ExpectOnly({"size", "position", "fontSize"});
+    Pair(*reader, "size", SIZE, out.size);
+    Pair(*reader, "position", OFFSET, out.position);
+    out.fontSize = reader->Float("fontSize", out.fontSize, FONT);
+}
+
+void ReadPalette(const JsonReader& reader, MenuSettings::Palette& out) {
+    reader.ExpectOnly({"backdrop", "panel", "card", "track", "text", "dimText", "accent", "accentText", "completed",
+                       "current", "locked", "priceAffordable", "priceUnaffordable", "bonus", "dim", "glow"});
+    DataFields::Colour(reader, "backdrop", out.backdrop);
+    DataFields::Colour(reader, "panel", out.panel);
+    DataFields::Colour(reader, "card", out.card);
+    DataFields::Colour(reader, "track", out.track);
+    DataFields::Colour(reader, "text", out.text);
+    DataFields::Colour(reader, "dimText", out.dimText);
+    DataFields::Colour(reader, "accent", out.accent);
+    DataFields::Colour(reader, "accentText", out.accentText);
+    DataFields::Colour(reader, "completed", out.completed);
+    DataFields::Colour(reader, "current", out.current);
+    DataFields::Colour(reader, "locked", out.locked);
+    DataFields::Colour(reader, "priceAffordable", out.priceAffordable);
+    DataFields::Colour(reader, "priceUnaffordable", out.priceUnaffordable);
+    DataFields::Colour(reader, "bonus", out.bonus);
+    DataFields::Colour(reader, "dim", out.dim);
+    DataFields::Colour(reader, "glow", out.glow);
+}
+
+void ReadLayout(const JsonReader& reader, MenuSettings::Layout& out) {
+    reader.ExpectOnly({"margin", "cornerRadius", "topBarHeight", "topBarFont", "switchSize", "title", "card", "iconSize",
+                       "iconY", "nameY", "markerSize", "markerGap", "markersY", "levelsY", "levelsFont", "previous",
+                       "next", "start", "endless", "upgrades", "window", "widgetHeight", "widgetGap", "widgetIconSize",
+                       "widgetFont", "buyButton", "close"});
+    out.margin = reader.Float("margin", out.margin, {0.0f, 1000.0f});
+    out.cornerRadius = reader.Float("cornerRadius", out.cornerRadius, {0.0f, 1000.0f});
+    out.topBarHeight = reader.Float("topBarHeight", out.topBarHeight, SIZE);
+    out.topBarFont = reader.Float("topBarFont", out.topBarFont, FONT);
+    Pair(reader, "switchSize", SIZE, out.switchSize);
+    ReadBox(reader, "title", out.title);
+    ReadBox(reader, "card", out.card);
+    out.iconSize = reader.Float("iconSize", out.iconSize, SIZE);
+    out.iconY = reader.Float("iconY", out.iconY, OFFSET);
+    out.nameY = reader.Float("nameY", out.nameY, OFFSET);
+    out.markerSize = reader.Float("markerSize", out.markerSize, SIZE);
+    out.markerGap = reader.Float("markerGap", out.markerGap, {0.0f, 1000.0f});
+    out.markersY = reader.Float("markersY", out.markersY, OFFSET);
+    out.levelsY = reader.Float("levelsY", out.levelsY, OFFSET);
+    out.levelsFont = reader.Float("levelsFont", out.levelsFont, FONT);
+    ReadBox(reader, "previous", out.previous);
+    ReadBox(reader, "next", out.next);
+    ReadBox(reader, "start", out.start);
+    ReadBox(reader, "endless", out.endless);
+    ReadBox(reader, "upgrades", out.upgrades);
+    ReadBox(reader, "window", out.window);
+    out.widgetHeight = reader.Float("widgetHeight", out.widgetHeight, SIZE);
+    out.widgetGap = reader.Float("widgetGap", out.widgetGap, {0.0f, 1000.0f});
+    out.widgetIconSize = reader.Float("widgetIconSize", out.widgetIconSize, SIZE);
+    out.widgetFont = reader.Float("widgetFont", out.widgetFont, FONT);
+    Pair(reader, "buyButton", SIZE, out.buyButton);
+    ReadBox(reader, "close", out.close);
+}
+
+void ReadAnimation(const JsonReader& reader, MenuSettings::Animation& out) {
+    reader.ExpectOnly({"popInSeconds", "popInStartScale", "popInPeakScale", "hoverScale", "pressScale",
+                       "feedbackSeconds", "glowTurnSeconds", "glowRays"});
+    out.popInSeconds = reader.Float("popInSeconds", out.popInSeconds, SECONDS);
+    out.popInStartScale = reader.Float("popInStartScale", out.popInStartScale, SCALE);
+    out.popInPeakScale = reader.Float("popInPeakScale", out.popInPeakScale, SCALE);
+    out.hoverScale = reader.Float("hoverScale", out.hoverScale, SCALE);
+    out.pressScale = reader.Float("pressScale", out.pressScale, SCALE);
+    out.feedbackSeconds = reader.Float("feedbackSeconds", out.feedbackSeconds, {0.0f, 60.0f});
+    out.glowTurnSeconds = reader.Float("glowTurnSeconds", out.glowTurnSeconds, SECONDS);
+    out.glowRays = reader.Int("glowRays", out.glowRays, RAYS);
+    // The pop-in grows through its peak and settles at full size.
+    if (out.popInPeakScale < out.popInStartScale) reader.FieldError("popInPeakScale", "must be at least popInStartScale");
+}
+
+std::optional<IconShape::Kind> ParseKind(std::string_view name) {
+    if (name == "rectangle") return IconShape::Kind::Rectangle;
+    if (name == "rounded") return IconShape::Kind::RoundedRectangle;
+    if (name == "circle") return IconShape::Kind::Circle;
+    if (name == "ring") return IconShape::Kind::Ring;
+    return std::nullopt;
+}
+
+void ReadIcons(const JsonReader& root, std::map<std::string, std::vector<IconShape>>& out) {
+    root.ForEachMember(
+        "icons",
+        [&out](const JsonReader& icon, const std::string& id) {
+            std::vector<IconShape>& shapes = out[id];
+            if (!icon.IsArray()) {
+                icon.Error("must be a list of shapes");
+                return;
+            }
+            if (icon.Node().empty()) icon.Error("needs at least one shape");
+            for (std::size_t i = 0; i < icon.Node().size(); ++i) {
+                JsonReader shape(icon.Node()[i], icon.File(), icon.Path() + "[" + std::to_string(i) + "]", icon.Errors());
+                if (!shape.IsObject()) {
+                    shape.Error("must be an object");
+                    continue;
+                }
+                shape.ExpectOnly({"shape", "colour", "position", "size", "angle", "radius", "thickness"});
+                IconShape s;
+                if (auto kind = DataFields::Enum<IconShape::Kind>(shape, "shape", &ParseKind,
+                                                                 "\"rectangle\", \"rounded\", \"circle\", \"ring\""))
+                    s.kind = *kind;
+                DataFields::Colour(shape, "colour", s.colour);
+                Pair(shape, "position", ICON_OFFSET, s.position);
+                Pair(shape, "size", FRACTION, s.size);
+                s.angle = shape.Float("angle", s.angle, ANGLE);
+                s.radius = shape.Float("radius", s.radius, {0.0f, 1.0f});
+                s.thickness = shape.Float("thickness", s.thickness, {0.0f, 1.0f, true});
+                shapes.push_back(s);
+            }
+        },
+        false);
+}
+
+}  // namespace
+
+bool LoadMenu(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors, MenuSettings& out) {
+    const int before = errors.Count();
+    const std::string label = DataFields::Label(labelDir, "menu.json");
+    auto json = JsonReader::ParseFile(dataDir / "menu.json", label, errors);
+    if (!json) return false;
+    JsonReader root(*json, label, "", errors);
+    root.ExpectOnly({"palette", "layout", "animation", "icons"});
+
+    MenuSettings menu;
+    if (auto palette = root.OptionalObject("palette")) ReadPalette(*palette, menu.palette);
+    if (auto layout = root.OptionalObject("layout")) ReadLayout(*layout, menu.layout);
+    if (auto animation = root.OptionalObject("animation")) ReadAnimation(*animation, menu.animation);
+    ReadIcons(root, menu.icons);
+    if (errors.Count() != before) return false;
+    out = std::move(menu);
+    return true;
+}
+
+}  // namespace Game
