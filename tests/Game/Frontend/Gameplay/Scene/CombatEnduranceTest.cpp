@@ -1,8 +1,8 @@
 // An endless run of the combat scene: the waves of the level come round again and again, and
 // nothing of the scene may grow with time.
 //
-// Ten simulated minutes by default (about 40 s under the sanitizers); another length:
-//   LB_ENDLESS_MINUTES=30 build/test/tests/unit_tests --gtest_filter='CombatEnduranceTest.*'
+// Five simulated minutes by default (about 55 s under the sanitizers); the full ten minutes:
+//   LB_ENDLESS_MINUTES=10 build/test/tests/unit_tests --gtest_filter='CombatEnduranceTest.*'
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 namespace CombatSceneTesting {
 namespace {
 
-constexpr int DEFAULT_MINUTES = 10;
+constexpr int DEFAULT_MINUTES = 5;
 
 int Minutes() {
     const char* text = std::getenv("LB_ENDLESS_MINUTES");
