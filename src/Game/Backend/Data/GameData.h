@@ -15,6 +15,7 @@
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/MenuSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/TutorialSettings.h"
 
 namespace Game {
 
@@ -33,6 +34,7 @@ struct GameData {
     SoundLibraryConfig sounds;
     VfxDatabase vfx;
     EnemySceneSettings enemyScene;
+    TutorialSettings tutorials;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.

@@ -16,6 +16,7 @@
 #include "Game/Frontend/Gameplay/UI/HudBuilder.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolManager.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolsBuilder.h"
+#include "Game/Frontend/Tutorials/TutorialBuilder.h"
 
 namespace Game {
 
@@ -39,6 +40,8 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     EnemiesBuilder::Build(build);
     PlayerBuilder::Build(build);
     HudBuilder::Build(build);
+    // After every area: steps find the objects they act on by name.
+    TutorialBuilder::Build(build);
 }
 
 }  // namespace Game
