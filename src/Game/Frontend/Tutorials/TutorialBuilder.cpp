@@ -92,7 +92,9 @@ void HandPiece(SceneObject& parent, const char* name, Vector2 size, Vector2 at, 
 // then the finger and the palm below it, tilted like a right hand.
 SceneObject& Hand(SceneObject& parent, const Style& style, Vector2 anchor) {
     const float s = style.handSize;
-    SceneObject& hand = Element(parent, "Hand", At(anchor, {0.0f, 0.0f}, Vector2(s)));
+    Place place = At(anchor, {0.0f, 0.0f}, Vector2(s));
+    place.pivot = Vector2(0.5f);  // the fingertip is the point, whatever the anchor
+    SceneObject& hand = Element(parent, "Hand", place);
     SceneObject& touch = Element(hand, "Touch", At({0.5f, 0.5f}, {0.0f, 0.0f}, Vector2(0.6f * s)));
     Shape(touch, ImageShape::Ring, ColourOf(style.accent)).SetRingThickness(0.07f * s);
     SceneObject& pointer = Element(hand, "Pointer", At({0.5f, 0.5f}, {0.0f, 0.0f}, Vector2(s)));
@@ -107,7 +109,7 @@ SceneObject& Hint(Engine::Scene& scene, SceneObject& parent, const TutorialSetti
     SceneObject& panel = Element(container, "Panel", At(hint.anchor, hint.position, hint.size));
     Shape(panel, ImageShape::RoundedRectangle, ColourOf(style.panel), std::min(style.cornerRadius, 0.5f * hint.size.y));
     // The accent: a short gold bar along the panel's top edge.
-    SceneObject& accent = Element(panel, "Accent", EdgeBar(true, 0.0f, 8.0f, style.cornerRadius + 0.2f * hint.size.x));
+    SceneObject& accent = Element(panel, "Accent", EdgeBar(true, 10.0f, 8.0f, style.cornerRadius + 0.2f * hint.size.x));
     Shape(accent, ImageShape::RoundedRectangle, ColourOf(style.accent), 4.0f);
     SceneObject& textObject = Element(panel, "Text", Inset(style.padding, style.padding, 0.5f * style.padding, 0.5f * style.padding));
     auto& text = Label(textObject, hint.fontSize, ColourOf(style.text), Engine::UI::HorizontalAlignment::Center);

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(TutorialPlayTest, TheFirstLevelTutorialRunsCompletesAndIsNotShownOnAReplay) {
-    ASSERT_TRUE(Start({.autoplay = true}));
+    ASSERT_TRUE(Start({.autoplay = true, .tutorials = true}));
     Frames(2);
     Game::TutorialBrain* brain = Brain(FIRST_STEPS);
     ASSERT_NE(brain, nullptr);
@@ -73,7 +73,7 @@ TEST_F(TutorialPlayTest, TheFirstLevelTutorialRunsCompletesAndIsNotShownOnARepla
     // The same level again, with the save as the store keeps it: the biome level back to the first.
     Stop();
     store.SetInt(Game::BiomeProvider::CURRENT_BIOME_LEVEL_KEY, 0);
-    ASSERT_TRUE(Start({.autoplay = true}));
+    ASSERT_TRUE(Start({.autoplay = true, .tutorials = true}));
     Seconds(2);
     Game::TutorialBrain* again = Brain(FIRST_STEPS);
     ASSERT_NE(again, nullptr);
@@ -84,7 +84,7 @@ TEST_F(TutorialPlayTest, TheFirstLevelTutorialRunsCompletesAndIsNotShownOnARepla
 }
 
 TEST_F(TutorialPlayTest, ARunLeftHalfWayStartsTheTutorialAgainFromItsFirstStep) {
-    ASSERT_TRUE(Start({.autoplay = true}));
+    ASSERT_TRUE(Start({.autoplay = true, .tutorials = true}));
     Seconds(4);
     Game::TutorialBrain* brain = Brain(FIRST_STEPS);
     ASSERT_NE(brain, nullptr);
@@ -92,7 +92,7 @@ TEST_F(TutorialPlayTest, ARunLeftHalfWayStartsTheTutorialAgainFromItsFirstStep) 
     ASSERT_GT(brain->Sequence()->CurrentAction(), 0);
     Stop();  // the player quits mid-tutorial
     EXPECT_EQ(store.GetInt(FIRST_STEPS, 0), 0);
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Start({.tutorials = true}));
     Frames(2);
     brain = Brain(FIRST_STEPS);
     ASSERT_TRUE(brain->IsTutorialActive());
@@ -101,7 +101,7 @@ TEST_F(TutorialPlayTest, ARunLeftHalfWayStartsTheTutorialAgainFromItsFirstStep) 
 
 TEST_F(TutorialPlayTest, TheSecondLevelTutorialsTeachTheAimModesAndTheGemsUnderTheAutoplay) {
     store.SetInt(Game::BiomeProvider::CURRENT_BIOME_LEVEL_KEY, 1);
-    ASSERT_TRUE(Start({.autoplay = true}));
+    ASSERT_TRUE(Start({.autoplay = true, .tutorials = true}));
     Frames(2);
     Game::TutorialBrain* modes = Brain("TutorialAimModes");
     ASSERT_NE(modes, nullptr);
