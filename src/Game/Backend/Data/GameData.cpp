@@ -17,6 +17,7 @@
 #include "Game/Backend/Data/LoadVfx.h"
 #include "Game/Backend/Data/LoadHud.h"
 #include "Game/Backend/Data/LoadMenu.h"
+#include "Game/Backend/Data/LoadDebug.h"
 
 namespace Game {
 
@@ -56,6 +57,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         LoadMenu(dataDir, labelDir, errors, out.menu);
         LoadExp(dataDir, labelDir, errors, out.exp);
         LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);
+        LoadDebug(dataDir, labelDir, errors, out.debug);
     } catch (const nlohmann::json::exception& e) {
         // The readers check every value before taking it, so this is a reader bug; it still ends
         // as a start-up error rather than an abort.

@@ -8,6 +8,7 @@
 #include "Game/DependencyInjection/Gameplay/GameplayAssetInstaller.h"
 #include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
 #include "Game/DependencyInjection/Gameplay/VfxPoolsInstaller.h"
+#include "Game/Frontend/Gameplay/DebugTools/GameplayDebugBuilder.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemiesBuilder.h"
 #include "Game/Frontend/Gameplay/Environment/ArenaBuilder.h"
 #include "Game/Frontend/Gameplay/GameplayBuild.h"
@@ -39,6 +40,7 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     EnemiesBuilder::Build(build);
     PlayerBuilder::Build(build);
     HudBuilder::Build(build);
+    GameplayDebugBuilder::Build(build);
 }
 
 }  // namespace Game
