@@ -73,23 +73,24 @@ void ReadActivator(const JsonReader& reader, DebugSettings::Activator& out) {
 void ReadDock(const JsonReader& parent, std::string_view key, DebugSettings::Dock& out) {
     auto reader = parent.OptionalObject(key);
     if (!reader) return;
-    reader->ExpectOnly({"anchor", "position"});
+    reader->ExpectOnly({"anchor", "position", "width"});
     Pair(*reader, "anchor", ANCHOR, out.anchor);
     Pair(*reader, "position", OFFSET, out.position);
+    out.width = reader->Float("width", out.width, SIZE);
 }
 
 void ReadLayout(const JsonReader& reader, DebugSettings::Layout& out) {
-    reader.ExpectOnly({"menuDock", "gameplayDock", "dockWidth", "counterFont", "lineHeight", "toggleHeight",
-                       "toggleFont", "panelWidth", "padding", "gap", "titleFont", "headingFont", "buttonHeight",
+    reader.ExpectOnly({"menuDock", "gameplayDock", "counterFont", "lineHeight", "toggleHeight",
+                       "toggleFont", "panelWidth", "panelY", "padding", "gap", "titleFont", "headingFont", "buttonHeight",
                        "buttonFont", "levelsPerRow"});
     ReadDock(reader, "menuDock", out.menuDock);
     ReadDock(reader, "gameplayDock", out.gameplayDock);
-    out.dockWidth = reader.Float("dockWidth", out.dockWidth, SIZE);
     out.counterFont = reader.Float("counterFont", out.counterFont, FONT);
     out.lineHeight = reader.Float("lineHeight", out.lineHeight, SIZE);
     out.toggleHeight = reader.Float("toggleHeight", out.toggleHeight, SIZE);
     out.toggleFont = reader.Float("toggleFont", out.toggleFont, FONT);
     out.panelWidth = reader.Float("panelWidth", out.panelWidth, SIZE);
+    out.panelY = reader.Float("panelY", out.panelY, OFFSET);
     out.padding = reader.Float("padding", out.padding, SPACE);
     out.gap = reader.Float("gap", out.gap, SPACE);
     out.titleFont = reader.Float("titleFont", out.titleFont, FONT);

@@ -77,7 +77,7 @@ void DebugCanvasBuilder::BuildPad(Engine::SceneObject& root) {
 
 void DebugCanvasBuilder::BuildDock(Engine::SceneObject& root, const DebugSettings::Dock& dock) {
     const DebugSettings::Layout& l = _settings.layout;
-    _dock = &HudWidgets::Element(root, "Dock", {dock.anchor, dock.anchor, dock.anchor, dock.position, {l.dockWidth, 0.0f}});
+    _dock = &HudWidgets::Element(root, "Dock", {dock.anchor, dock.anchor, dock.anchor, dock.position, {dock.width, 0.0f}});
     HudWidgets::Shape(*_dock, ImageShape::RoundedRectangle, _style.panel, std::min(_style.radius, 0.5f * l.toggleHeight));
     FpsCounter& fps = AddCounter("Fps").Object().AddComponent<FpsCounter>();
     fps.SetUpdateInterval(_settings.fpsInterval);
@@ -85,7 +85,7 @@ void DebugCanvasBuilder::BuildDock(Engine::SceneObject& root, const DebugSetting
 
 void DebugCanvasBuilder::BuildPanel(Engine::SceneObject& root) {
     const DebugSettings::Layout& l = _settings.layout;
-    _panel = &HudWidgets::Element(root, "Panel", HudWidgets::At({0.5f, 0.5f}, {0.0f, 0.0f}, {l.panelWidth, 0.0f}));
+    _panel = &HudWidgets::Element(root, "Panel", HudWidgets::At({0.5f, 0.5f}, {0.0f, l.panelY}, {l.panelWidth, 0.0f}));
     // The panel's backdrop takes the taps between its buttons, so they never reach the field.
     HudWidgets::Shape(*_panel, ImageShape::RoundedRectangle, _style.card, _style.radius).SetRaycastTarget(true);
     _panel->AddComponent<PanelView>();
@@ -127,7 +127,7 @@ void DebugCanvasBuilder::AddLevelJumps() {
     const int perRow = _settings.layout.levelsPerRow;
     for (std::size_t b = 0; b < biomes.size(); ++b) {
         const std::string biome = "Biome" + std::to_string(b);
-        AddHeading((biome + "Name").c_str(), biomes[b].biomeName);
+        AddHeading((biome + "Name").c_str(), biomes[b].biomeName, true);
         const int levels = biomes[b].maxLevel();
         ChangeLevelCheat* cheat = nullptr;
         for (int first = 0; first < levels; first += perRow) {
@@ -150,10 +150,10 @@ void DebugCanvasBuilder::AddLevelJumps() {
     }
 }
 
-void DebugCanvasBuilder::AddHeading(const char* name, const std::string& text) {
+void DebugCanvasBuilder::AddHeading(const char* name, const std::string& text, bool dim) {
     const DebugSettings::Layout& l = _settings.layout;
     const float height = 1.4f * l.headingFont;
-    MenuWidgets::Line(*_panel, name, TopStrip(_cursor, height, l.padding), l.headingFont, _style.dimText,
+    MenuWidgets::Line(*_panel, name, TopStrip(_cursor, height, l.padding), l.headingFont, dim ? _style.dimText : _style.text,
                       HorizontalAlignment::Left)
         .SetText(text);
     _cursor += height;
@@ -183,7 +183,7 @@ void DebugCanvasBuilder::Finish() {
                                                         _style);
     open.OnClick.Add<&PanelView::Show>(_panel->GetComponent<PanelView>());
     auto* dockRect = _dock->GetComponent<Engine::UI::UIRect>();
-    dockRect->SetSizeDelta({l.dockWidth, top + l.toggleHeight + l.padding * 0.5f});
+    dockRect->SetSizeDelta({dockRect->SizeDelta().x, top + l.toggleHeight + l.padding * 0.5f});
     auto* panelRect = _panel->GetComponent<Engine::UI::UIRect>();
     panelRect->SetSizeDelta({l.panelWidth, _cursor - l.gap + l.padding});
     // Shown by the controller from the scene's first frame when debug mode is on.

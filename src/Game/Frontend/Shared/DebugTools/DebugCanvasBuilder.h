@@ -41,8 +41,8 @@ public:
     void AddMoneyAndReset();
     // One row of buttons per biome of the catalogue (more when a biome has many levels).
     void AddLevelJumps();
-    // A line of text across the panel.
-    void AddHeading(const char* name, const std::string& text);
+    // A line of text across the panel; a dim one names what follows within a section.
+    void AddHeading(const char* name, const std::string& text, bool dim = false);
     // A full-width strip of the panel for `RowButton`s.
     Engine::SceneObject& AddRow(const char* name);
     // The `index`th of `count` equal buttons across a row.

@@ -22,20 +22,24 @@ struct DebugSettings {
         float cellSize = 110.0f;
     };
     // Where the small always-visible block (counters and the button that opens the tools) sits in
-    // one scene: its anchor is also its pivot, so (1, 0) hugs the lower right corner.
+    // one scene, and how wide it is: its anchor is also its pivot, so (1, 0) hugs the lower right
+    // corner.
     struct Dock {
         Engine::Vector2 anchor{1.0f, 1.0f};
         Engine::Vector2 position{0.0f};
+        float width = 440.0f;
     };
     struct Layout {
-        Dock menuDock{{1.0f, 0.0f}, {-32.0f, 32.0f}};
-        Dock gameplayDock{{1.0f, 1.0f}, {-24.0f, -352.0f}};
-        float dockWidth = 440.0f;
+        // Beside the menu's lower buttons; below the run's experience bar.
+        Dock menuDock{{1.0f, 0.0f}, {-12.0f, 32.0f}, 230.0f};
+        Dock gameplayDock{{1.0f, 1.0f}, {-24.0f, -352.0f}, 440.0f};
         float counterFont = 36.0f;
         float lineHeight = 52.0f;
         float toggleHeight = 88.0f;
         float toggleFont = 38.0f;
         float panelWidth = 1000.0f;
+        // The panel's centre from the screen's: a little low, clear of the run's dock.
+        float panelY = -140.0f;
         float padding = 28.0f;
         float gap = 16.0f;
         float titleFont = 56.0f;
