@@ -18,6 +18,7 @@
 #include "Game/Backend/Data/LoadHud.h"
 #include "Game/Backend/Data/LoadMenu.h"
 #include "Game/Backend/Data/LoadDebug.h"
+#include "Game/Backend/Data/LoadLevelUp.h"
 
 namespace Game {
 
@@ -55,6 +56,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         const bool runLoaded = errors.Count() == before;
         LoadHud(dataDir, labelDir, errors, out.hud);
         LoadMenu(dataDir, labelDir, errors, out.menu);
+        LoadLevelUp(dataDir, labelDir, errors, out.levelUp);
         LoadExp(dataDir, labelDir, errors, out.exp);
         LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);
         LoadDebug(dataDir, labelDir, errors, out.debug);
