@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Text.h"
 
 namespace Game {
@@ -25,7 +26,7 @@ void EnemyCounter::Subscribe() {
 }
 
 void EnemyCounter::Refresh() {
-    if (_text && _enemyTeam) _text->SetText(Format(_enemyTeam->RemainingEnemies()));
+    if (_text && _enemyTeam && Object().ActiveInHierarchy()) _text->SetText(Format(_enemyTeam->RemainingEnemies()));
 }
 
 void EnemyCounter::Refresh(EnemyData&) { Refresh(); }

@@ -15,7 +15,8 @@ namespace Game {
 class EnemyData;
 
 // Shows how many enemies of the level are still to be removed ("Remaining enemies: 12"),
-// refreshed when the team starts and on every kill.
+// refreshed when the team starts and on every kill. While hidden (debug mode off) it writes
+// nothing, so a kill costs no text work; it catches up when shown.
 class EnemyCounter : public Engine::Component {
 public:
     static std::string Format(int remaining);
@@ -27,6 +28,9 @@ public:
     void Refresh();
     void Refresh(EnemyData& enemyData);
     void Deinitialize();
+
+protected:
+    void OnEnable() override { Refresh(); }
 
 private:
     void RefreshOnKill(EnemyData& enemyData) { Refresh(enemyData); }
