@@ -9,6 +9,7 @@
 #include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
 #include "Game/Backend/Gameplay/Configs/Player/PlayerConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/DebugSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ExpSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/EnemySceneSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
@@ -37,6 +38,8 @@ struct GameData {
     VfxDatabase vfx;
     EnemySceneSettings enemyScene;
     TutorialSettings tutorials;
+    // The hidden debug tools (debug.json).
+    DebugSettings debug;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.

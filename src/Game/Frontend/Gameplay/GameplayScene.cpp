@@ -8,6 +8,7 @@
 #include "Game/DependencyInjection/Gameplay/GameplayAssetInstaller.h"
 #include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
 #include "Game/DependencyInjection/Gameplay/VfxPoolsInstaller.h"
+#include "Game/Frontend/Gameplay/DebugTools/GameplayDebugBuilder.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemiesBuilder.h"
 #include "Game/Frontend/Gameplay/Environment/ArenaBuilder.h"
 #include "Game/Frontend/Gameplay/GameplayBuild.h"
@@ -42,6 +43,7 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     HudBuilder::Build(build);
     // After every area: steps find the objects they act on by name.
     TutorialBuilder::Build(build);
+    GameplayDebugBuilder::Build(build);
 }
 
 }  // namespace Game
