@@ -39,10 +39,11 @@ int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOption
     }
 
     // With a known last frame only that one is read back (or the one whose step asked to quit): a
-    // full-screen read-back every frame would slow a screenshot run by a third. Otherwise, as the
-    // run may end at any time, every frame is kept.
+    // full-screen read-back every frame would slow a screenshot run by a third. Otherwise (no frame
+    // limit, or wall-clock seconds that may stop the run first) every frame is kept.
     const bool screenshot = !options.screenshotPath.empty();
-    if (screenshot && !lastFrame) backend.KeepShownFrames();
+    const bool endKnown = lastFrame && (fixedClock || !options.seconds);
+    if (screenshot && !endKnown) backend.KeepShownFrames();
 
     while (!runtime.QuitRequested()) {
         if (lastFrame && frames >= *lastFrame) break;
@@ -66,7 +67,7 @@ int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOption
             last = now;
         }
         runtime.Step(dt);
-        if (screenshot && lastFrame) backend.KeepShownFrames(runtime.QuitRequested() || frames + 1 >= *lastFrame);
+        if (screenshot && endKnown) backend.KeepShownFrames(runtime.QuitRequested() || frames + 1 >= *lastFrame);
         backend.Present(runtime);
         ++frames;
         elapsed += Time::UnscaledDeltaTime();

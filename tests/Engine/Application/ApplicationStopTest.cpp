@@ -146,7 +146,9 @@ private:
 
 struct KeepCase {
     const char* name;
+    bool fixedClock;
     std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
     std::int64_t quitAt;  // 0: nothing quits
     std::vector<bool> kept;
 };
@@ -154,9 +156,12 @@ struct KeepCase {
 // Only the frame that turns out to be the last is read back when the run knows its end; a run
 // that may end at any moment keeps every frame. Either way the picture written is the last shown.
 const KeepCase KEEP_CASES[] = {
-    {"FrameLimit", 4, 0, {false, false, false, true}},
-    {"QuitBeforeTheLimit", 10, 3, {false, false, true}},
-    {"NoLimit", std::nullopt, 3, {true, true, true}},
+    {"FrameLimit", true, 4, std::nullopt, 0, {false, false, false, true}},
+    {"SecondsOnTheFixedClock", true, std::nullopt, 0.05, 0, {false, false, true}},
+    {"QuitBeforeTheLimit", true, 10, std::nullopt, 3, {false, false, true}},
+    {"NoLimit", true, std::nullopt, std::nullopt, 3, {true, true, true}},
+    // Wall-clock seconds may end the run before its frame limit: the last frame is not known.
+    {"WallClockSecondsBesideAFrameLimit", false, 3, 1000.0, 0, {true, true, true}},
 };
 
 TEST(ApplicationScreenshot, ReadsBackOnlyTheFramesThatMayBeTheLast) {
@@ -165,8 +170,9 @@ TEST(ApplicationScreenshot, ReadsBackOnlyTheFramesThatMayBeTheLast) {
         runtime.CreateObject("Quitter").AddComponent<QuitAt>().at = c.quitAt;
         KeepingBackend backend;
         ApplicationOptions options;
-        options.fixedClock = true;
+        options.fixedClock = c.fixedClock;
         options.frames = c.frames;
+        options.seconds = c.seconds;
         options.screenshotPath = "unused.png";
         EXPECT_EQ(Application::Run(runtime, backend, options), 0) << c.name;
         EXPECT_EQ(backend.kept, c.kept) << c.name;
