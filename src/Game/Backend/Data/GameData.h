@@ -15,6 +15,7 @@
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/MenuSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/LevelUpSettings.h"
 
 namespace Game {
 
@@ -25,6 +26,7 @@ struct GameData {
     ExpSettings exp;
     HudSettings hud;
     MenuSettings menu;
+    LevelUpSettings levelUp;
     RunContent run;
     PlayerContent player;
     InputConfig input;
