@@ -120,6 +120,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return result;
             o.input.push_back({false, v});
         } else if (arg == "--key") {
+            if (!value(v)) return result;
             if (!Engine::KeyFromName(v)) {
                 result.error = "--key needs a key name such as Escape, Return, Space, Left, A, 1 or F1, got " + v;
                 return result;
