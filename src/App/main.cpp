@@ -74,7 +74,7 @@ int RunGame(const App::Options& options, Game::GameData& data) {
             autoplay = &Game::Autoplay::Install(runtime, [](const std::string& line) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
-            });
+            }, options.runs.value_or(1));
         // CheckOptions has made sure the scene exists.
         runtime.LoadSceneNow(options.scene.empty() ? Game::SceneNames::STARTUP : options.scene);
 

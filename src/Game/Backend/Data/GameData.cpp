@@ -17,6 +17,7 @@
 #include "Game/Backend/Data/LoadVfx.h"
 #include "Game/Backend/Data/LoadHud.h"
 #include "Game/Backend/Data/LoadMenu.h"
+#include "Game/Backend/Data/LoadPanels.h"
 
 namespace Game {
 
@@ -54,6 +55,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         const bool runLoaded = errors.Count() == before;
         LoadHud(dataDir, labelDir, errors, out.hud);
         LoadMenu(dataDir, labelDir, errors, out.menu);
+        LoadPanels(dataDir, labelDir, errors, out.panels);
         LoadExp(dataDir, labelDir, errors, out.exp);
         LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);
     } catch (const nlohmann::json::exception& e) {

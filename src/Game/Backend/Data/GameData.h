@@ -15,6 +15,7 @@
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/MenuSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/PanelSettings.h"
 
 namespace Game {
 
@@ -25,6 +26,8 @@ struct GameData {
     ExpSettings exp;
     HudSettings hud;
     MenuSettings menu;
+    // The panels that frame a run (panels.json).
+    PanelSettings panels;
     RunContent run;
     PlayerContent player;
     InputConfig input;
