@@ -2,6 +2,7 @@
 // the win panel (texts, the completion, the unlocked perks), the lose panel, the revive, and the
 // main menu entered from a frozen run.
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Engine/Core/Log.h"
@@ -25,6 +26,8 @@ struct StartCase {
     const char* name;
     std::function<void(PanelsFixture&)> start;
 };
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class TapToPlay : public PanelsFixture, public ::testing::WithParamInterface<StartCase> {
 public:
@@ -82,6 +85,8 @@ struct WinCase {
     const char* name;
     bool perkAtNextPosition;
 };
+
+void PrintTo(const WinCase& c, std::ostream* out) { *out << c.name; }
 
 class WinPanel : public PanelsFixture, public ::testing::WithParamInterface<WinCase> {};
 
@@ -169,6 +174,8 @@ struct SecondEnd {
     const char* name;
     bool win;
 };
+
+void PrintTo(const SecondEnd& c, std::ostream* out) { *out << c.name; }
 
 class Revive : public PanelsFixture, public ::testing::WithParamInterface<SecondEnd> {};
 
