@@ -18,6 +18,7 @@
 #include "Game/Backend/Data/LoadHud.h"
 #include "Game/Backend/Data/LoadMenu.h"
 #include "Game/Backend/Data/LoadPanels.h"
+#include "Game/Backend/Data/LoadLevelUp.h"
 
 namespace Game {
 
@@ -56,6 +57,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         LoadHud(dataDir, labelDir, errors, out.hud);
         LoadMenu(dataDir, labelDir, errors, out.menu);
         LoadPanels(dataDir, labelDir, errors, out.panels);
+        LoadLevelUp(dataDir, labelDir, errors, out.levelUp);
         LoadExp(dataDir, labelDir, errors, out.exp);
         LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);
     } catch (const nlohmann::json::exception& e) {

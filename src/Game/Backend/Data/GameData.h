@@ -16,6 +16,7 @@
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/MenuSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/PanelSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/LevelUpSettings.h"
 
 namespace Game {
 
@@ -28,6 +29,7 @@ struct GameData {
     MenuSettings menu;
     // The panels that frame a run (panels.json).
     PanelSettings panels;
+    LevelUpSettings levelUp;
     RunContent run;
     PlayerContent player;
     InputConfig input;
