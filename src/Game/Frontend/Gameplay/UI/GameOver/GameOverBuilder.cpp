@@ -249,7 +249,8 @@ Engine::UI::Button& BuildTapToPlay(Engine::SceneObject& canvas, const Look& look
     auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
     auto& button = root.AddComponent<Engine::UI::Button>();
     Engine::SceneObject& strip = Element(root, "Prompt", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, prompt.position, {0.0f, prompt.size.y}});
-    Shape(strip, ImageShape::Rectangle, look.palette.prompt);
+    // It catches the pointer itself, so a finger on the strip is known to reach the tap.
+    Shape(strip, ImageShape::Rectangle, look.palette.prompt).SetRaycastTarget(true);
     Line(strip, "Label", Inset(0.0f, 0.0f), prompt.fontSize, look.palette.accent, HorizontalAlignment::Center)
         .SetText(look.settings.texts.tapToPlay);
     auto& view = root.AddComponent<TapToPlayView>();

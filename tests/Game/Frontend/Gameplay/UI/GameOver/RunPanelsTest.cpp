@@ -71,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"EnterKey", [](PanelsFixture& f) { static_cast<TapToPlay&>(f).PressEnter(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The autoplay starts a run held in the upgrade phase with a tap of its own, as a player would.
+TEST_F(PanelsFixture, TheAutoplayTapsToPlayThroughTheUpgradeWindow) {
+    SavePosition(0, 0, 1000);
+    Engine::LogCapture log;
+    CombatOptions options;
+    options.autoplay = true;
+    ASSERT_TRUE(Start(options));
+    Frames(10);
+    EXPECT_EQ(log.Count("[GameFlow] Game started."), 1);
+    EXPECT_FALSE(Shown("TapToPlay"));
+    EXPECT_EQ(Gold(), 1000) << "it buys nothing";
+}
+
 TEST_F(PanelsFixture, WithNothingAffordablePlayStartsAtOnceAndNoStartPanelShows) {
     ASSERT_TRUE(Start());
     Frames(3);
