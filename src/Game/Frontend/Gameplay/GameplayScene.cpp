@@ -14,6 +14,7 @@
 #include "Game/Frontend/Gameplay/GameplayBuild.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
 #include "Game/Frontend/Gameplay/Player/PlayerBuilder.h"
+#include "Game/Frontend/Gameplay/UI/GameOver/GameOverBuilder.h"
 #include "Game/Frontend/Gameplay/UI/HudBuilder.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolManager.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolsBuilder.h"
@@ -41,6 +42,7 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     EnemiesBuilder::Build(build);
     PlayerBuilder::Build(build);
     HudBuilder::Build(build);
+    GameOverBuilder::Build(build);
     // After every area: steps find the objects they act on by name.
     TutorialBuilder::Build(build);
     GameplayDebugBuilder::Build(build);
