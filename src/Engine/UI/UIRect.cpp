@@ -149,8 +149,7 @@ void UIRect::ApplyLayout() {
     _applied = true;
 }
 
-void UIRect::OnEnable() { MarkDrawListChanged(); }
-void UIRect::OnDisable() { MarkDrawListChanged(); }
+void UIRect::OnCreate() { MarkDrawListChanged(); }
 void UIRect::OnDestruction() { MarkDrawListChanged(); }
 
 void UIRect::Changed() {

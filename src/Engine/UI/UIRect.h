@@ -58,8 +58,7 @@ public:
     void ApplyLayout();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnDestruction() override;
 
 private:

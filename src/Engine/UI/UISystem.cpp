@@ -111,7 +111,7 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) {
     UpdateLayout();
     for (auto it = _list.items.rbegin(); it != _list.items.rend(); ++it) {
         Graphic* graphic = it->graphic;
-        if (!graphic->RaycastTarget() || !it->group.blocksRaycasts) continue;
+        if (!it->shown || !graphic->RaycastTarget() || !it->group.blocksRaycasts) continue;
         if (graphic->HitTest(screenPoint)) return graphic;
     }
     return nullptr;
@@ -194,7 +194,8 @@ void UISystem::OnInputPointer(const PointerEvent& event) {
 
 void UISystem::Refresh() {
     UpdateLayout();
-    for (const SelectableState& s : _list.selectables) s.selectable->RefreshTint(s.groupsInteractable);
+    for (const SelectableState& s : _list.selectables)
+        if (s.selectable->IsActiveAndEnabled()) s.selectable->RefreshTint(s.groupsInteractable);
 }
 
 void UISystem::UpdateLayout() {
@@ -208,7 +209,9 @@ void UISystem::UpdateLayout() {
         return;
     }
     for (Canvas* canvas : _list.roots) canvas->PlaceRoot();
-    for (UIRect* rect : _list.rects) rect->ApplyLayout();
+    for (UIRect* rect : _list.rects)
+        if (rect->Object().ActiveInHierarchy()) rect->ApplyLayout();
+    ResolveGroups(_list);
 }
 
 void UISystem::Draw(Painter2D& painter) {

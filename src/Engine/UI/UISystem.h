@@ -83,7 +83,8 @@ public:
     Event<const PointerEventData&> OnWorldPointerUp;
 
     // Lays out every active canvas now (done each frame before drawing). The tree is walked again
-    // only when its structure changed (see DrawListVersion); otherwise the kept lists are used.
+    // only when its structure changed (see DrawListVersion); otherwise the kept lists are used, and
+    // elements switched on or off or groups faded are read from them.
     void UpdateLayout();
     // How many times the tree has been walked (a steady UI walks it once).
     int DrawListRebuilds() const { return _rebuilds; }
