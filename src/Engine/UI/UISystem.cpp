@@ -203,14 +203,27 @@ void UISystem::UpdateLayout() {
         // Read the versions first: the walk's own layout may not make the list stale again.
         _listVersion = DrawListVersion();
         _listHierarchy = Transform::HierarchyVersion();
+        // Elements hidden during the walk may have a new parent: they are placed when shown.
+        UIRect::MarkLayoutChanged();
         CollectDrawItems(_runtime, _list);
         _listBuilt = true;
         ++_rebuilds;
+        _rootSizes.clear();
+        for (Canvas* canvas : _list.roots) _rootSizes.push_back(canvas->CanvasSize());
         return;
     }
-    for (Canvas* canvas : _list.roots) canvas->PlaceRoot();
+    for (size_t i = 0; i < _list.roots.size(); ++i) {
+        Canvas* canvas = _list.roots[i];
+        canvas->PlaceRoot();
+        const Vector2 size = canvas->CanvasSize();
+        if (size != _rootSizes[i]) {
+            _rootSizes[i] = size;
+            UIRect::MarkLayoutChanged();
+        }
+    }
+    // Only rectangles that moved or whose parents changed are placed again.
     for (UIRect* rect : _list.rects)
-        if (rect->Object().ActiveInHierarchy()) rect->ApplyLayout();
+        if (rect->Object().ActiveInHierarchy() && !rect->LayoutCurrent()) rect->ApplyLayout();
     ResolveGroups(_list);
 }
 

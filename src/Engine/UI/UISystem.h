@@ -118,6 +118,7 @@ private:
     std::vector<std::pair<int, Press>> _presses;
     std::vector<std::pair<int, Vector2>> _releasing;
     DrawList _list;
+    std::vector<Vector2> _rootSizes;  // each root canvas's size at the last layout
     bool _listBuilt = false;
     unsigned _listVersion = 0, _listHierarchy = 0;
     int _rebuilds = 0;
