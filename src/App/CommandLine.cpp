@@ -75,6 +75,7 @@ const char* Usage() {
            "  --no-frame-cap      draw as fast as possible (no vsync, no 60 fps pacing)\n"
            "  --autoplay          play by itself through the touch input; print a summary line when the run ends\n"
            "  --window WxH        open a window of W x H points (default 540x960)\n"
+           "  --debug             start with debug mode on (the debug tools in every scene)\n"
            "  --help              show this help\n";
 }
 
@@ -104,6 +105,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.noFrameCap = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--debug") {
+            o.debug = true;
         } else if (arg == "--frames") {
             std::int64_t n = 0;
             if (!value(v)) return result;

@@ -15,6 +15,8 @@ struct Options {
     bool checkData = false;
     bool noFrameCap = false;
     bool autoplay = false;
+    // Debug mode on from start-up, as the hidden pad switches it on.
+    bool debug = false;
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;

@@ -22,6 +22,7 @@
 #include "Game/Frontend/Autoplay/Autoplay.h"
 #include "Game/Frontend/Scenes/GameScenes.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
+#include "Game/Frontend/Shared/DebugTools/DebugStartup.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         App::InstallEngineSystems(runtime, *backend);
 
         Game::GameComposition::Install(runtime, data, saveDir);
+        if (options.debug) Game::DebugStartup::Enable(runtime);
         Game::Autoplay* autoplay = nullptr;
         if (options.autoplay)
             autoplay = &Game::Autoplay::Install(runtime, [](const std::string& line) {

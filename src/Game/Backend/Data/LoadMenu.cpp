@@ -5,11 +5,14 @@
 
 #include "Game/Backend/Data/ColourVectorField.h"
 #include "Game/Backend/Data/DataFields.h"
+#include "Game/Backend/Data/IconShapesField.h"
 #include "Game/Backend/Data/JsonReader.h"
 
 namespace Game {
 
 namespace {
+
+using DataFields::Pair;
 
 // Beyond these a value is a typo: the reference screen is 1080 x 1920.
 constexpr FloatRange SIZE{0.0f, 4000.0f, true};
@@ -17,21 +20,8 @@ constexpr FloatRange OFFSET{-4000.0f, 4000.0f};
 constexpr FloatRange FONT{0.0f, 400.0f, true};
 constexpr FloatRange SCALE{0.0f, 2.0f, true};
 constexpr FloatRange SECONDS{0.0f, 60.0f, true};
-constexpr FloatRange FRACTION{0.0f, 2.0f, true};
-constexpr FloatRange ICON_OFFSET{-1.0f, 1.0f};
-constexpr FloatRange ANGLE{-360.0f, 360.0f};
 constexpr IntRange RAYS{0, 24};
 
-
-void Pair(const JsonReader& reader, std::string_view key, FloatRange range, Engine::Vector2& out) {
-    if (!reader.Has(key)) return;
-    const std::vector<float> values = reader.FloatList(key, range);
-    if (reader.Node()[std::string(key)].is_array() && reader.Node()[std::string(key)].size() != 2) {
-        reader.FieldError(key, "needs 2 numbers");
-        return;
-    }
-    if (values.size() == 2) out = {values[0], values[1]};
-}
 
 void ReadBox(const JsonReader& parent, std::string_view key, MenuSettings::Box& out) {
     auto reader = parent.OptionalObject(key);
@@ -112,47 +102,6 @@ void ReadAnimation(const JsonReader& reader, MenuSettings::Animation& out) {
     if (out.popInPeakScale < out.popInStartScale) reader.FieldError("popInPeakScale", "must be at least popInStartScale");
 }
 
-std::optional<IconShape::Kind> ParseKind(std::string_view name) {
-    if (name == "rectangle") return IconShape::Kind::Rectangle;
-    if (name == "rounded") return IconShape::Kind::RoundedRectangle;
-    if (name == "circle") return IconShape::Kind::Circle;
-    if (name == "ring") return IconShape::Kind::Ring;
-    return std::nullopt;
-}
-
-void ReadIcons(const JsonReader& root, std::map<std::string, std::vector<IconShape>>& out) {
-    root.ForEachMember(
-        "icons",
-        [&out](const JsonReader& icon, const std::string& id) {
-            std::vector<IconShape>& shapes = out[id];
-            if (!icon.IsArray()) {
-                icon.Error("must be a list of shapes");
-                return;
-            }
-            if (icon.Node().empty()) icon.Error("needs at least one shape");
-            for (std::size_t i = 0; i < icon.Node().size(); ++i) {
-                JsonReader shape(icon.Node()[i], icon.File(), icon.Path() + "[" + std::to_string(i) + "]", icon.Errors());
-                if (!shape.IsObject()) {
-                    shape.Error("must be an object");
-                    continue;
-                }
-                shape.ExpectOnly({"shape", "colour", "position", "size", "angle", "radius", "thickness"});
-                IconShape s;
-                if (auto kind = DataFields::Enum<IconShape::Kind>(shape, "shape", &ParseKind,
-                                                                 "\"rectangle\", \"rounded\", \"circle\", \"ring\""))
-                    s.kind = *kind;
-                DataFields::Colour(shape, "colour", s.colour);
-                Pair(shape, "position", ICON_OFFSET, s.position);
-                Pair(shape, "size", FRACTION, s.size);
-                s.angle = shape.Float("angle", s.angle, ANGLE);
-                s.radius = shape.Float("radius", s.radius, {0.0f, 1.0f});
-                s.thickness = shape.Float("thickness", s.thickness, {0.0f, 1.0f, true});
-                shapes.push_back(s);
-            }
-        },
-        false);
-}
-
 }  // namespace
 
 bool LoadMenu(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors, MenuSettings& out) {
@@ -167,7 +116,7 @@ bool LoadMenu(const std::filesystem::path& dataDir, const std::string& labelDir,
     if (auto palette = root.OptionalObject("palette")) ReadPalette(*palette, menu.palette);
     if (auto layout = root.OptionalObject("layout")) ReadLayout(*layout, menu.layout);
     if (auto animation = root.OptionalObject("animation")) ReadAnimation(*animation, menu.animation);
-    ReadIcons(root, menu.icons);
+    DataFields::IconShapes(root, menu.icons);
     if (errors.Count() != before) return false;
     out = std::move(menu);
     return true;

@@ -7,6 +7,7 @@
 #include "Engine/Core/ObjectBase.h"
 #include "Game/Frontend/Autoplay/AutoplayPilot.h"
 #include "Game/Frontend/Autoplay/AutoplaySummary.h"
+#include "Game/Frontend/Autoplay/AutoplayTutorialGuide.h"
 
 namespace Engine {
 class Runtime;
@@ -70,6 +71,7 @@ private:
     IPerkProvider* _perks = nullptr;
 
     AutoplayPilot _pilot;
+    AutoplayTutorialGuide _guide;
     bool _piloting = false;
     AutoplaySummary _summary;
     double _seconds = 0.0;

@@ -8,6 +8,7 @@
 #include "Game/DependencyInjection/Gameplay/GameplayAssetInstaller.h"
 #include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
 #include "Game/DependencyInjection/Gameplay/VfxPoolsInstaller.h"
+#include "Game/Frontend/Gameplay/DebugTools/GameplayDebugBuilder.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemiesBuilder.h"
 #include "Game/Frontend/Gameplay/Environment/ArenaBuilder.h"
 #include "Game/Frontend/Gameplay/GameplayBuild.h"
@@ -16,6 +17,7 @@
 #include "Game/Frontend/Gameplay/UI/HudBuilder.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolManager.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolsBuilder.h"
+#include "Game/Frontend/Tutorials/TutorialBuilder.h"
 
 namespace Game {
 
@@ -39,6 +41,9 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     EnemiesBuilder::Build(build);
     PlayerBuilder::Build(build);
     HudBuilder::Build(build);
+    // After every area: steps find the objects they act on by name.
+    TutorialBuilder::Build(build);
+    GameplayDebugBuilder::Build(build);
 }
 
 }  // namespace Game

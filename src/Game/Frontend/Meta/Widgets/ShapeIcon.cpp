@@ -41,7 +41,7 @@ void ShapeIcon::Show(const std::string& id) {
     }
     // One line per missing id, however many cards or widgets ask for it.
     static std::set<std::string> reported;
-    if (reported.insert(id).second) Engine::Log::Error("[Menu] No icon \"{}\" in menu.json; a placeholder is shown", id);
+    if (reported.insert(id).second) Engine::Log::Error("[Menu] No icon \"{}\" in {}; a placeholder is shown", id, _sourceFile);
     AddPiece({IconShape::Kind::Circle, {0.35f, 0.38f, 0.48f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, 0.0f, 0.1f});
     Engine::SceneObject& mark = *_pieces.back().Get();
     auto& text = mark.AddComponent<Engine::UI::Text>();

@@ -22,6 +22,11 @@ public:
 
     // The library must outlive the icon (it lives in the designer data).
     void SetLibrary(const Library& library) { _library = &library; }
+    // As above, naming the data file the library comes from (for the missing-icon line).
+    void SetLibrary(const Library& library, std::string sourceFile) {
+        _library = &library;
+        _sourceFile = std::move(sourceFile);
+    }
     // Replaces what the icon shows; it fills the icon's own rectangle.
     void Show(const std::string& id);
     const std::string& Shown() const { return _shown; }
@@ -32,6 +37,7 @@ private:
     void AddPiece(const IconShape& shape);
 
     const Library* _library = nullptr;
+    std::string _sourceFile = "menu.json";
     std::string _shown;
     bool _placeholder = false;
     std::vector<Engine::Ref<Engine::SceneObject>> _pieces;
