@@ -1,6 +1,6 @@
 // Frame rate and draw calls of the sandbox and the combat scene (with its HUD) in a real 1080 x 1920
-// window, with no frame pacing; the sandbox also at a few 3D render scales (the argument, in
-// percent). Needs a display; run it under Xvfb to measure software GL:
+// window, with no frame pacing, at a few 3D render scales (the argument, in percent; the UI is
+// always drawn at full resolution). Needs a display; run it under Xvfb to measure software GL:
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1080x1920x24" ./build/bench/bench/benchmarks
 //   --benchmark_filter=Windowed
 // Without a display each case is skipped with a message.
@@ -116,7 +116,9 @@ void BM_SandboxWindowed(benchmark::State& state) {
 }
 BENCHMARK(BM_SandboxWindowed)->Arg(100)->Arg(75)->Arg(50)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-void BM_GameplayWindowed(benchmark::State& state) { RunWindowed(state, WindowedScene::Gameplay, 1.0f); }
-BENCHMARK(BM_GameplayWindowed)->Iterations(600)->Unit(benchmark::kMillisecond);
+void BM_GameplayWindowed(benchmark::State& state) {
+    RunWindowed(state, WindowedScene::Gameplay, static_cast<float>(state.range(0)) / 100.0f);
+}
+BENCHMARK(BM_GameplayWindowed)->Arg(100)->Arg(50)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
