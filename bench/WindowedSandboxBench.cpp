@@ -22,6 +22,7 @@
 #include "Engine/Storage/MemoryKeyValueStore.h"
 #include "Engine/Storage/Prefs.h"
 #include "Game/Backend/Data/GameData.h"
+#include "Game/Backend/Tutorial/TutorialSequence.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Sandbox/SandboxScene.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
@@ -67,6 +68,8 @@ void RunWindowed(benchmark::State& state, WindowedScene which, float sceneScale)
             state.SkipWithError("the designer data does not load");
             return;
         }
+        // The combat in play, not the first tutorial hint that holds game time stopped.
+        for (const auto& tutorial : data->tutorials.tutorials) store.SetInt(tutorial.key, Game::TutorialSequence::COMPLETED);
         Game::GameComposition::Install(*runtime, *data,
                                        std::filesystem::temp_directory_path() / "lanebreaker-windowed-bench");
         runtime->LoadSceneNow(Game::SceneNames::GAMEPLAY);
