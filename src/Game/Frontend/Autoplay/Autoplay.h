@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectBase.h"
+#include "Game/Frontend/Autoplay/AutoplayPerkChooser.h"
 #include "Game/Frontend/Autoplay/AutoplayPilot.h"
 #include "Game/Frontend/Autoplay/AutoplaySummary.h"
 
@@ -25,8 +26,8 @@ class EnemyData;
 
 // Plays runs by itself, as a player would: it looks at the scene and moves fingers over the
 // screen through the input system (the pilot), never calling into the model to play for it.
-// When a run ends it prints one summary line and asks the game to stop. Until the level-up
-// screen exists, a level-up takes the first perk offered.
+// When a run ends it prints one summary line and asks the game to stop. On the level-up screen
+// it taps a card by the rule of AutoplayPerkChooser.
 class Autoplay : public Engine::Component {
 public:
     // A persistent object carrying the autoplay, injected from the project scope. `report`
@@ -53,9 +54,7 @@ private:
     void Won() { End("win"); }
     void Lost() { End("loss"); }
     void End(const char* result);
-    void LevelUp(int level);
     void KillCounted(EnemyData&) { ++_kills; }
-    void TakeOfferedPerks();
     void Report();
 
     IInitializer* _initializer = nullptr;
@@ -70,12 +69,12 @@ private:
     IPerkProvider* _perks = nullptr;
 
     AutoplayPilot _pilot;
+    AutoplayPerkChooser _perkChooser;
     bool _piloting = false;
     AutoplaySummary _summary;
     double _seconds = 0.0;
     int _goldAtStart = 0;
     int _kills = 0;
-    int _pendingLevelUps = 0;
     bool _ended = false;     // the run is decided; the summary goes out next frame
     bool _finished = false;  // the summary went out
 };

@@ -14,6 +14,7 @@
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
 #include "Game/Frontend/Gameplay/Player/PlayerBuilder.h"
 #include "Game/Frontend/Gameplay/UI/HudBuilder.h"
+#include "Game/Frontend/Gameplay/UI/LevelUp/LevelUpBuilder.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolManager.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolsBuilder.h"
 
@@ -39,6 +40,7 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     EnemiesBuilder::Build(build);
     PlayerBuilder::Build(build);
     HudBuilder::Build(build);
+    LevelUpBuilder::Build(build);
 }
 
 }  // namespace Game
