@@ -74,9 +74,9 @@ Engine::UI::Text& RerollFace(Engine::SceneObject& control, const LevelUpSettings
     RichLine(control, "Label", {{0.0f, 0.0f}, {0.6f, 1.0f}, {1.0f, 0.5f}, {-0.35f * font, 0.0f}, {0.0f, 0.0f}}, font, word,
              HorizontalAlignment::Right)
         .SetText(s.texts.reroll);
-    RichLine(control, "Coin", At({0.6f, 0.5f}, {0.2f * font, 0.0f}, {font, font * 1.3f}), font, word, HorizontalAlignment::Center)
+    RichLine(control, "Coin", At({0.6f, 0.5f}, {0.45f * font, 0.0f}, {font, font * 1.3f}), font, word, HorizontalAlignment::Center)
         .SetText("<sprite=0>");
-    return RichLine(control, "Price", {{0.6f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.85f * font, 0.0f}, {-0.85f * font, 0.0f}},
+    return RichLine(control, "Price", {{0.6f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {1.1f * font, 0.0f}, {-1.1f * font, 0.0f}},
                     font, price, HorizontalAlignment::Left);
 }
 
