@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Engine/Input/KeyNames.h"
+
 namespace App {
 namespace {
 
@@ -73,8 +75,14 @@ const char* Usage() {
            "  --check-data        validate the designer data, print a summary and exit\n"
            "  --screenshot FILE   write the last frame as a PNG and exit (with --frames; needs a window)\n"
            "  --no-frame-cap      draw as fast as possible (no vsync, no 60 fps pacing)\n"
+           "  --fixed-clock       advance exactly 1/60 s of play per frame in a window too, as --headless\n"
+           "                      does: the same seed and input draw the same frames\n"
+           "  --tap PATH          tap the control at scene path PATH once it is shown (repeatable; in order\n"
+           "                      with --key; the run fails if one never could be tapped)\n"
+           "  --key NAME          press key NAME (Escape, Return, Space, Tab, Left, A, 1, F1...) in that order\n"
            "  --autoplay          play by itself through the touch input; print a summary line when the run ends\n"
            "  --window WxH        open a window of W x H points (default 540x960)\n"
+           "  --debug             start with debug mode on (the debug tools in every scene)\n"
            "  --help              show this help\n";
 }
 
@@ -104,6 +112,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.noFrameCap = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--debug") {
+            o.debug = true;
+        } else if (arg == "--fixed-clock") {
+            o.fixedClock = true;
+        } else if (arg == "--tap") {
+            if (!value(v)) return result;
+            o.input.push_back({false, v});
+        } else if (arg == "--key") {
+            if (!Engine::KeyFromName(v)) {
+                result.error = "--key needs a key name such as Escape, Return, Space, Left, A, 1 or F1, got " + v;
+                return result;
+            }
+            o.input.push_back({true, v});
         } else if (arg == "--frames") {
             std::int64_t n = 0;
             if (!value(v)) return result;

@@ -9,12 +9,21 @@
 
 namespace App {
 
+// One --tap PATH or --key NAME, in the order the command line gives them.
+struct InputStepOption {
+    bool key = false;
+    std::string value;
+};
+
 struct Options {
     bool headless = false;
     bool help = false;
     bool checkData = false;
     bool noFrameCap = false;
     bool autoplay = false;
+    // Debug mode on from start-up, as the hidden pad switches it on.
+    bool debug = false;
+    bool fixedClock = false;
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
@@ -24,6 +33,7 @@ struct Options {
     std::string scene;
     std::string dataDir;
     std::string screenshot;
+    std::vector<InputStepOption> input;
 };
 
 struct ParseResult {

@@ -47,6 +47,8 @@ bool Take(const Shot& shot, Game::GameData& data, const std::filesystem::path& o
             Engine::Prefs::SetStore(nullptr);
             return false;
         }
+        // The screenshot is read back from the frames shown; the back end keeps none unless asked.
+        backend.KeepShownFrames();
         App::InstallEngineSystems(runtime, backend);
         Game::GameComposition::Install(runtime, data, std::filesystem::temp_directory_path() / "lanebreaker-menu-shots");
         runtime.LoadSceneNow(Game::SceneNames::MAIN_MENU);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "App/CommandLine.h"
@@ -14,14 +15,17 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/KeyNames.h"
 #include "Engine/Storage/Prefs.h"
 #include "Engine/Storage/SaveLocation.h"
 #include "Engine/Storage/SqliteKeyValueStore.h"
 #include "Game/Backend/Data/GameData.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Autoplay/Autoplay.h"
+#include "Game/Frontend/Autoplay/InputScript.h"
 #include "Game/Frontend/Scenes/GameScenes.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
+#include "Game/Frontend/Shared/DebugTools/DebugStartup.h"
 
 namespace {
 
@@ -69,12 +73,25 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         App::InstallEngineSystems(runtime, *backend);
 
         Game::GameComposition::Install(runtime, data, saveDir);
+        if (options.debug) Game::DebugStartup::Enable(runtime);
         Game::Autoplay* autoplay = nullptr;
         if (options.autoplay)
             autoplay = &Game::Autoplay::Install(runtime, [](const std::string& line) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
             });
+        Game::InputScript* script = nullptr;
+        if (!options.input.empty()) {
+            std::vector<Game::InputStep> steps;
+            for (const App::InputStepOption& step : options.input) {
+                // The parser has checked every key name.
+                if (step.key)
+                    steps.push_back({{}, *Engine::KeyFromName(step.value), "--key " + step.value});
+                else
+                    steps.push_back({step.value, Engine::Key::Unknown, "--tap " + step.value});
+            }
+            script = &Game::InputScript::Install(runtime, std::move(steps));
+        }
         // CheckOptions has made sure the scene exists.
         runtime.LoadSceneNow(options.scene.empty() ? Game::SceneNames::STARTUP : options.scene);
 
@@ -83,7 +100,14 @@ int RunGame(const App::Options& options, Game::GameData& data) {
         run.seconds = options.seconds;
         run.screenshotPath = options.screenshot;
         run.framePacing = !options.noFrameCap;
+        run.fixedClock = options.fixedClock;
         status = Engine::Application::Run(runtime, *backend, run);
+        // A screen the input never reached is not the screen asked for: say which step, and fail.
+        if (script && !script->Finished()) {
+            for (const std::string& step : script->Remaining())
+                Engine::Log::Error("[App] {} was never done: no such control shown, or the run ended first", step);
+            status = 1;
+        }
         if (autoplay && !autoplay->Finished()) autoplay->ReportUnfinished();
         Engine::Log::Info("[App] Stopped after {} frames", Engine::Time::FrameCount());
         backend->Shutdown();

@@ -61,6 +61,11 @@ const BadLine BAD_LINES[] = {
     {"WindowUpperCaseX", {"--window", "540X960"}, "--window needs a size such as 1080x1920"},
     {"WindowMissing", {"--window"}, "option --window needs a value"},
     {"UnknownOption", {"--bogus"}, "unknown option --bogus"},
+    {"TapMissing", {"--tap"}, "option --tap needs a value"},
+    {"TapEmpty", {"--tap", ""}, "option --tap needs a value, got an empty one"},
+    {"KeyUnknown", {"--key", "Esc"}, "--key needs a key name such as Escape"},
+    {"KeyWrongCase", {"--key", "escape"}, "--key needs a key name such as Escape"},
+    {"KeyEmpty", {"--key", ""}, "option --key needs a value, got an empty one"},
 };
 
 class CommandLineBad : public ::testing::TestWithParam<BadLine> {};
@@ -95,6 +100,21 @@ TEST(CommandLine, AcceptsPlainNumbersInRange) {
     EXPECT_EQ(r.options.windowHeight, 1920);
     for (const char* edge : {"64x64", "8192x8192"})
         EXPECT_TRUE(App::ParseCommandLine({"--window", edge}).error.empty()) << edge;
+}
+
+// Taps and key presses are kept in the order given, whichever option says them.
+TEST(CommandLine, KeepsTapsAndKeysInOrder) {
+    const App::ParseResult r = App::ParseCommandLine(
+        {"--tap", "MenuCanvas/Upgrades", "--fixed-clock", "--key", "Escape", "--tap", "MenuCanvas/Play"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_TRUE(r.options.fixedClock);
+    ASSERT_EQ(r.options.input.size(), 3u);
+    EXPECT_FALSE(r.options.input[0].key);
+    EXPECT_EQ(r.options.input[0].value, "MenuCanvas/Upgrades");
+    EXPECT_TRUE(r.options.input[1].key);
+    EXPECT_EQ(r.options.input[1].value, "Escape");
+    EXPECT_FALSE(r.options.input[2].key);
+    EXPECT_EQ(r.options.input[2].value, "MenuCanvas/Play");
 }
 
 // Checks that need the scene list or the file system, made before anything is created or run.

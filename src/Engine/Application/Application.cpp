@@ -28,20 +28,26 @@ std::int64_t FramesFor(double seconds, int frameRate) {
 int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOptions& options) {
     using Clock = std::chrono::steady_clock;
     const bool headless = backend.IsHeadless();
+    const bool fixedClock = headless || options.fixedClock;
     auto last = Clock::now();
     std::int64_t frames = 0;
     double elapsed = 0.0;
     std::optional<std::int64_t> lastFrame = options.frames;
-    if (headless && options.seconds) {
+    if (fixedClock && options.seconds) {
         const std::int64_t forSeconds = FramesFor(*options.seconds, options.fixedFrameRate);
         lastFrame = lastFrame ? std::min(*lastFrame, forSeconds) : forSeconds;
     }
 
-    if (!options.screenshotPath.empty()) backend.KeepShownFrames();
+    // With a known last frame only that one is read back (or the one whose step asked to quit): a
+    // full-screen read-back every frame would slow a screenshot run by a third. Otherwise (no frame
+    // limit, or wall-clock seconds that may stop the run first) every frame is kept.
+    const bool screenshot = !options.screenshotPath.empty();
+    const bool endKnown = lastFrame && (fixedClock || !options.seconds);
+    if (screenshot && !endKnown) backend.KeepShownFrames();
 
     while (!runtime.QuitRequested()) {
         if (lastFrame && frames >= *lastFrame) break;
-        if (!headless && options.seconds && elapsed >= *options.seconds) break;
+        if (!fixedClock && options.seconds && elapsed >= *options.seconds) break;
 
         backend.PollEvents(runtime);
         if (runtime.QuitRequested()) break;
@@ -57,10 +63,11 @@ int Application::Run(Runtime& runtime, Backend& backend, const ApplicationOption
                 if (Clock::now() < next) std::this_thread::sleep_until(next);
             }
             const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
+            if (!fixedClock) dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
         runtime.Step(dt);
+        if (screenshot && endKnown) backend.KeepShownFrames(runtime.QuitRequested() || frames + 1 >= *lastFrame);
         backend.Present(runtime);
         ++frames;
         elapsed += Time::UnscaledDeltaTime();

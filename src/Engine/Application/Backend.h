@@ -17,9 +17,10 @@ public:
     // Shows the frame the runtime has just rendered.
     virtual void Present(Runtime& runtime) = 0;
     virtual bool IsHeadless() const = 0;
-    // Asks the back end to keep a copy of every frame it shows, so SaveScreenshot can write the last
-    // one whatever ends the run. Costs a read-back per frame: only a run that saves a picture asks.
-    virtual void KeepShownFrames() {}
+    // Asks the back end to keep a copy of every frame it shows from now on (or to stop), so
+    // SaveScreenshot can write the last one. Costs a read-back per frame: only a run that saves a
+    // picture asks, and only for the frames that may be its last.
+    virtual void KeepShownFrames(bool /*keep*/ = true) {}
     // Writes the last presented frame as a PNG; false when there is none to write.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
     virtual void Shutdown() {}

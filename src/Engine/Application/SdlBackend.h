@@ -39,7 +39,7 @@ public:
     void PollEvents(Runtime& runtime) override;
     void Present(Runtime& runtime) override;
     bool IsHeadless() const override { return false; }
-    void KeepShownFrames() override { _keepFrames = true; }
+    void KeepShownFrames(bool keep = true) override { _keepFrames = keep; }
     bool SaveScreenshot(const std::string& path) override;
     void Shutdown() override;
 

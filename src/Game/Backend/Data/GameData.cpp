@@ -17,6 +17,8 @@
 #include "Game/Backend/Data/LoadVfx.h"
 #include "Game/Backend/Data/LoadHud.h"
 #include "Game/Backend/Data/LoadMenu.h"
+#include "Game/Backend/Data/LoadTutorials.h"
+#include "Game/Backend/Data/LoadDebug.h"
 #include "Game/Backend/Data/LoadLevelUp.h"
 
 namespace Game {
@@ -58,6 +60,9 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         LoadLevelUp(dataDir, labelDir, errors, out.levelUp);
         LoadExp(dataDir, labelDir, errors, out.exp);
         LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);
+        // Biomes and levels are checked against the run's; without them every tutorial would be off.
+        if (runLoaded) LoadTutorials(dataDir, labelDir, errors, out.run.LevelsPerBiome(), out.tutorials);
+        LoadDebug(dataDir, labelDir, errors, out.debug);
     } catch (const nlohmann::json::exception& e) {
         // The readers check every value before taking it, so this is a reader bug; it still ends
         // as a start-up error rather than an abort.

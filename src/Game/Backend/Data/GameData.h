@@ -9,12 +9,14 @@
 #include "Game/Backend/Gameplay/Configs/Input/InputConfig.h"
 #include "Game/Backend/Gameplay/Configs/Player/PlayerConfig.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ArenaSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/DebugSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/ExpSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/EnemySceneSettings.h"
 #include "Game/Backend/SFX/SoundLibraryConfig.h"
 #include "Game/Backend/Gameplay/Configs/Vfx/VfxDatabase.h"
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/MenuSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/TutorialSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/LevelUpSettings.h"
 
 namespace Game {
@@ -35,6 +37,9 @@ struct GameData {
     SoundLibraryConfig sounds;
     VfxDatabase vfx;
     EnemySceneSettings enemyScene;
+    TutorialSettings tutorials;
+    // The hidden debug tools (debug.json).
+    DebugSettings debug;
 
     // Reads every file under `dataDir` (reported as `labelDir`/file.json). Every problem found is
     // added to `errors`; returns true when there was none.

@@ -68,6 +68,7 @@ void Autoplay::Attach() {
     auto* input = GetRuntime().GetSystem<Engine::Input>();
     _piloting = input && _pilot.Bind(GetRuntime().ActiveScene(), *input, *_team);
     if (input) _perkChooser.Bind(*input);
+    if (input) _guide.Bind(GetRuntime().ActiveScene(), *input);
     if (!_piloting) Engine::Log::Warning("[Autoplay] The scene has no avatar or controls to play with; watching only");
     _seconds = 0.0;
     _kills = 0;
@@ -77,6 +78,7 @@ void Autoplay::Attach() {
 void Autoplay::Detach() {
     _pilot.Unbind();
     _perkChooser.Unbind();
+    _guide.Unbind();
     _piloting = false;
     // The run's services go with its scope; their events die with them.
     _flow = nullptr;
@@ -90,6 +92,8 @@ void Autoplay::EveryFrame() {
     if (_ended) return Report();
     _seconds += Engine::Time::DeltaTime();
     _perkChooser.Update(GetRuntime().ActiveScene());
+    // A tutorial hint waiting for a gesture has the screen to itself.
+    if (_guide.Update(Engine::Time::UnscaledDeltaTime())) return _pilot.LiftFingers();
     if (_piloting) _pilot.Steer();
 }
 
@@ -97,6 +101,7 @@ void Autoplay::End(const char* result) {
     if (_ended) return;
     _ended = true;
     _pilot.Unbind();
+    _guide.Unbind();
     _piloting = false;
     _summary.result = result;
     _summary.seconds = _seconds;

@@ -8,6 +8,7 @@
 #include "Game/Frontend/Autoplay/AutoplayPerkChooser.h"
 #include "Game/Frontend/Autoplay/AutoplayPilot.h"
 #include "Game/Frontend/Autoplay/AutoplaySummary.h"
+#include "Game/Frontend/Autoplay/AutoplayTutorialGuide.h"
 
 namespace Engine {
 class Runtime;
@@ -70,6 +71,7 @@ private:
 
     AutoplayPilot _pilot;
     AutoplayPerkChooser _perkChooser;
+    AutoplayTutorialGuide _guide;
     bool _piloting = false;
     AutoplaySummary _summary;
     double _seconds = 0.0;

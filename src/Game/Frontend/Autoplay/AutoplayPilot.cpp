@@ -90,6 +90,12 @@ void AutoplayPilot::Unbind() {
     _aimJoystick = nullptr;
 }
 
+void AutoplayPilot::LiftFingers() {
+    if (!_input) return;
+    Lift(_move);
+    Lift(_aim);
+}
+
 Vector2 AutoplayPilot::ScreenSize() const {
     const auto corners = _canvas->Rect().WorldCorners();
     return Vector2(corners[2] - corners[0]);

@@ -31,6 +31,8 @@ public:
     bool Bind(Engine::Scene& scene, Engine::Input& input, IEnemyTeam& team);
     void Unbind();
     void Steer();
+    // Takes both fingers off the screen (they land again on the next Steer).
+    void LiftFingers();
 
 private:
     struct Finger {

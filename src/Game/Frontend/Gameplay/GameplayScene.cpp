@@ -8,6 +8,7 @@
 #include "Game/DependencyInjection/Gameplay/GameplayAssetInstaller.h"
 #include "Game/DependencyInjection/Gameplay/GameplayInstaller.h"
 #include "Game/DependencyInjection/Gameplay/VfxPoolsInstaller.h"
+#include "Game/Frontend/Gameplay/DebugTools/GameplayDebugBuilder.h"
 #include "Game/Frontend/Gameplay/Enemies/EnemiesBuilder.h"
 #include "Game/Frontend/Gameplay/Environment/ArenaBuilder.h"
 #include "Game/Frontend/Gameplay/GameplayBuild.h"
@@ -17,6 +18,7 @@
 #include "Game/Frontend/Gameplay/UI/LevelUp/LevelUpBuilder.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolManager.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolsBuilder.h"
+#include "Game/Frontend/Tutorials/TutorialBuilder.h"
 
 namespace Game {
 
@@ -41,6 +43,9 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     PlayerBuilder::Build(build);
     HudBuilder::Build(build);
     LevelUpBuilder::Build(build);
+    // After every area: steps find the objects they act on by name.
+    TutorialBuilder::Build(build);
+    GameplayDebugBuilder::Build(build);
 }
 
 }  // namespace Game

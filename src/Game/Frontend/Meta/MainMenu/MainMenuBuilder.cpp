@@ -16,6 +16,7 @@
 #include "Game/Backend/IGameSettings.h"
 #include "Game/Backend/ISaveStore.h"
 #include "Game/Backend/Meta/AccountData/IAccountData.h"
+#include "Game/Frontend/Meta/DebugTools/MenuDebugBuilder.h"
 #include "Game/Frontend/Meta/MainMenu/BiomeChooseView.h"
 #include "Game/Frontend/Meta/MainMenu/BiomeLevelIndicator.h"
 #include "Game/Frontend/Meta/MainMenu/BiomeView.h"
@@ -203,6 +204,7 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
     for (MetaStatisticWidget* widget : window.Parts()._stats) keys.windowButtons.push_back(widget->Parts()._button);
     keys.windowButtons.push_back(window.Parts()._closeButton);
     canvasObject.AddComponent<MenuKeyboard>().SetWidgets(std::move(keys));
+    MenuDebugBuilder::Build(scene, data);
 }
 
 }  // namespace Game

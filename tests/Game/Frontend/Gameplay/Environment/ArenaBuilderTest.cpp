@@ -32,6 +32,7 @@
 #include "Game/Frontend/Gameplay/Exp/ExpPool.h"
 #include "Game/Frontend/Physics/GamePhysics.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
+#include "Game/Support/CompletedTutorials.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ protected:
         data = std::make_unique<Game::GameData>();
         ASSERT_TRUE(Game::GameData::Load(std::filesystem::path(LB_ASSETS_DIR) / "data", "assets/data", errors, *data))
             << (errors.Empty() ? "" : errors.Lines().front());
+        GameTest::CompleteTutorials(*data, store);
         runtime = std::make_unique<Engine::Runtime>();
         App::InstallEngineSystems(*runtime, backend);
         Game::GameComposition::Install(*runtime, *data, std::filesystem::temp_directory_path() / "lanebreaker-arena");

@@ -34,6 +34,7 @@
 #include "Game/Frontend/Gameplay/UI/HealthBarPool.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPool.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
+#include "Game/Support/CompletedTutorials.h"
 #include "Support/RunCommand.h"
 
 namespace CombatSceneTesting {
@@ -94,6 +95,8 @@ struct CombatOptions {
     bool endless = false;
     // The game's own autoplay, installed as --autoplay installs it (its summary lines are kept).
     bool autoplay = false;
+    // A first-time player's tutorials; off, they are marked done in the save.
+    bool tutorials = false;
 };
 
 // How many objects each pool of the scene holds, free and in use together, by pool; balls are
@@ -121,6 +124,7 @@ protected:
             ADD_FAILURE() << (errors.Empty() ? "the designer data does not load" : errors.Lines().front());
             return false;
         }
+        if (!options.tutorials) GameTest::CompleteTutorials(*data, store);
         Engine::Random::Seed(SEED);
         runtime = std::make_unique<Engine::Runtime>();
         App::InstallEngineSystems(*runtime, backend);
