@@ -25,11 +25,13 @@
 
 namespace Game {
 
-Autoplay& Autoplay::Install(Engine::Runtime& runtime, std::function<void(const std::string&)> report) {
+Autoplay& Autoplay::Install(Engine::Runtime& runtime, std::function<void(const std::string&)> report, int runs) {
     Engine::SceneObject& host = runtime.CreateObject("Autoplay");
     runtime.KeepAcrossLoads(host);
     auto& autoplay = host.AddComponent<Autoplay>();
     autoplay._report = std::move(report);
+    autoplay._runs = runs > 0 ? runs : 1;
+    if (auto* input = runtime.GetSystem<Engine::Input>()) autoplay._panels.Bind(*input);
     auto* project = runtime.FindFirst<Engine::ProjectContext>();
     Engine::Injection::Inject(autoplay, project->GetContainer());
     return autoplay;
@@ -73,6 +75,7 @@ void Autoplay::Attach() {
     _seconds = 0.0;
     _kills = 0;
     _ended = false;
+    _reported = false;
 }
 
 void Autoplay::Detach() {
@@ -88,7 +91,9 @@ void Autoplay::Detach() {
 }
 
 void Autoplay::EveryFrame() {
-    if (!_flow || _finished) return;
+    if (_finished) return;
+    _panels.Update(GetRuntime().ActiveScene(), _reported);
+    if (!_flow || _reported) return;
     if (_ended) return Report();
     _seconds += Engine::Time::DeltaTime();
     _perkChooser.Update(GetRuntime().ActiveScene());
@@ -109,9 +114,9 @@ void Autoplay::End(const char* result) {
 
 void Autoplay::ReportUnfinished() {
     if (_finished) return;
-    if (!_player) {
+    if (!_player || _reported) {
         _finished = true;
-        if (_report) _report("autoplay: result=unfinished (no run was started)");
+        if (_report && _runsReported == 0) _report("autoplay: result=unfinished (no run was started)");
         return;
     }
     End("unfinished");
@@ -130,8 +135,11 @@ void Autoplay::Report() {
     for (EPerkType type : {EPerkType::Ball, EPerkType::Passive})
         for (const auto& perk : _player->PerksData().GetPerksBy(type))
             _summary.perks.emplace_back(perk->PerkDescriptor().Id(), perk->Level() + 1);
-    _finished = true;
+    _reported = true;
+    ++_runsReported;
     if (_report) _report(_summary.Line());
+    if (_runsReported < _runs) return;
+    _finished = true;
     GetRuntime().RequestQuit();
 }
 
