@@ -60,7 +60,6 @@ void Autoplay::Attach() {
     _flow->OnGameWin().Add<&Autoplay::Won>(this);
     _flow->OnGameLose().Add<&Autoplay::Lost>(this);
     _team->OnKillEnemy().Add<&Autoplay::KillCounted>(this);
-    _player->ExperienceData().OnChangeLevel.Add<&Autoplay::LevelUp>(this);
 
     const int biome = _biomeProvider->CurrentBiomeIndex();
     _summary = AutoplaySummary{};
@@ -70,17 +69,18 @@ void Autoplay::Attach() {
     _goldAtStart = _accountData->Gold().Amount();
     auto* input = GetRuntime().GetSystem<Engine::Input>();
     _piloting = input && _pilot.Bind(GetRuntime().ActiveScene(), *input, *_team);
+    if (input) _perkChooser.Bind(*input);
     if (input) _guide.Bind(GetRuntime().ActiveScene(), *input);
     if (!_piloting) Engine::Log::Warning("[Autoplay] The scene has no avatar or controls to play with; watching only");
     _seconds = 0.0;
     _kills = 0;
-    _pendingLevelUps = 0;
     _ended = false;
     _reported = false;
 }
 
 void Autoplay::Detach() {
     _pilot.Unbind();
+    _perkChooser.Unbind();
     _guide.Unbind();
     _piloting = false;
     // The run's services go with its scope; their events die with them.
@@ -96,19 +96,10 @@ void Autoplay::EveryFrame() {
     if (!_flow || _reported) return;
     if (_ended) return Report();
     _seconds += Engine::Time::DeltaTime();
-    if (_pendingLevelUps > 0) TakeOfferedPerks();
+    _perkChooser.Update(GetRuntime().ActiveScene());
     // A tutorial hint waiting for a gesture has the screen to itself.
     if (_guide.Update(Engine::Time::UnscaledDeltaTime())) return _pilot.LiftFingers();
     if (_piloting) _pilot.Steer();
-}
-
-void Autoplay::LevelUp(int) { ++_pendingLevelUps; }
-
-void Autoplay::TakeOfferedPerks() {
-    for (; _pendingLevelUps > 0; --_pendingLevelUps) {
-        const auto offered = _perks->GetRandomPerks(3);
-        if (!offered.empty()) _perks->ApplyPerk(*offered.front());
-    }
 }
 
 void Autoplay::End(const char* result) {

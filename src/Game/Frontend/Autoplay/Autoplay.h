@@ -6,6 +6,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectBase.h"
 #include "Game/Frontend/Autoplay/AutoplayPanels.h"
+#include "Game/Frontend/Autoplay/AutoplayPerkChooser.h"
 #include "Game/Frontend/Autoplay/AutoplayPilot.h"
 #include "Game/Frontend/Autoplay/AutoplaySummary.h"
 #include "Game/Frontend/Autoplay/AutoplayTutorialGuide.h"
@@ -28,8 +29,8 @@ class EnemyData;
 // Plays runs by itself, as a player would: it looks at the scene and moves fingers over the
 // screen through the input system (the pilot), never calling into the model to play for it.
 // When a run ends it prints one summary line; after `runs` of them it asks the game to stop, and
-// until then it plays on through the panels (AutoplayPanels). Until the level-up screen exists, a
-// level-up takes the first perk offered.
+// until then it plays on through the panels (AutoplayPanels). On the level-up screen it taps a
+// card by the rule of AutoplayPerkChooser.
 class Autoplay : public Engine::Component {
 public:
     // A persistent object carrying the autoplay, injected from the project scope. `report`
@@ -57,9 +58,7 @@ private:
     void Won() { End("win"); }
     void Lost() { End("loss"); }
     void End(const char* result);
-    void LevelUp(int level);
     void KillCounted(EnemyData&) { ++_kills; }
-    void TakeOfferedPerks();
     void Report();
 
     IInitializer* _initializer = nullptr;
@@ -74,6 +73,7 @@ private:
     IPerkProvider* _perks = nullptr;
 
     AutoplayPilot _pilot;
+    AutoplayPerkChooser _perkChooser;
     AutoplayTutorialGuide _guide;
     bool _piloting = false;
     AutoplayPanels _panels;
@@ -84,7 +84,6 @@ private:
     double _seconds = 0.0;
     int _goldAtStart = 0;
     int _kills = 0;
-    int _pendingLevelUps = 0;
     bool _ended = false;     // the run is decided; the summary goes out next frame
     bool _finished = false;  // every summary went out
 };
