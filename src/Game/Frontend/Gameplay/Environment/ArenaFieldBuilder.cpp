@@ -26,6 +26,9 @@ using Engine::Vector3;
 
 // The ground reaches well past the scenery and into the fog, so no edge ever shows.
 constexpr float GROUND_REACH = 60.0f;
+constexpr float GROUND_Y = -0.15f, GROUND_THICKNESS = 0.2f;
+// How far the ground's side strips reach into its end strips.
+constexpr float GROUND_OVERLAP = 1.0f;
 // Bumper colliders stand this tall, so balls only ever meet their straight, level-normal side.
 constexpr float BUMPER_COLLIDER_HEIGHT = 3.0f;
 
@@ -41,8 +44,21 @@ SceneObject& Box(Engine::Scene& scene, const char* name, Engine::Transform* pare
 void BuildFloor(Engine::Scene& scene, Engine::Transform* root, const ArenaSettings& a, ArenaPalette& palette) {
     const float length = a.farZ - a.nearZ, midZ = 0.5f * (a.nearZ + a.farZ);
     const float half = a.HalfWidth(), t = a.walls.thickness;
-    Box(scene, "Ground", root, palette.ground, {0.0f, -0.15f, midZ},
-        {2.0f * (half + GROUND_REACH), 0.2f, length + 2.0f * GROUND_REACH});
+    // The ground is a frame around the field: the field base hides whatever lay under it, and on a
+    // software rasteriser a whole-screen layer drawn only to be covered costs a third of a frame. The
+    // hole stays half a wall inside the base, so its edges never show; the strips overlap where
+    // they meet, so no seam can open between them.
+    const float inner = half + 0.5f * t, outer = half + GROUND_REACH;
+    const float nearEdge = a.nearZ - 0.5f * t, farEdge = a.farZ + 0.5f * t;
+    const float nearEnd = a.nearZ - GROUND_REACH, farEnd = a.farZ + GROUND_REACH;
+    auto ground = [&](float x0, float x1, float z0, float z1) {
+        Box(scene, "Ground", root, palette.ground, {0.5f * (x0 + x1), GROUND_Y, 0.5f * (z0 + z1)},
+            {x1 - x0, GROUND_THICKNESS, z1 - z0});
+    };
+    ground(-outer, outer, nearEnd, nearEdge);
+    ground(-outer, outer, farEdge, farEnd);
+    ground(-outer, -inner, nearEdge - GROUND_OVERLAP, farEdge + GROUND_OVERLAP);
+    ground(inner, outer, nearEdge - GROUND_OVERLAP, farEdge + GROUND_OVERLAP);
     Box(scene, "FieldBase", root, palette.laneBase, {0.0f, -0.03f, midZ},
         {2.0f * (half + t), 0.06f, length + 2.0f * t});
     palette.laneShade = a.walls.laneShade;
