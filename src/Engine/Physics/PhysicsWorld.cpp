@@ -47,7 +47,18 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-// The closest hit among colliders on the asked layers; triggers only when asked.
+// Whether `point` lies inside a box collider, deeper than its margin: a ray that starts there never
+// hits it, so the exact (and costly) test can be skipped. Other shapes are left to Bullet.
+bool DeepInsideBox(const btCollisionObject& o, const btVector3& point) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 p = o.getWorldTransform().invXform(point);
+    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin();
+    return btFabs(p.x()) < half.x() && btFabs(p.y()) < half.y() && btFabs(p.z()) < half.z();
+}
+
+// The closest hit among colliders on the asked layers; triggers only when asked. A collider the ray
+// starts inside is never hit.
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask, bool hitTriggers)
         : ClosestRayResultCallback(from, to), _layerMask(layerMask), _hitTriggers(hitTriggers) {}
@@ -56,7 +67,9 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & _layerMask) == 0) return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!o->getUserPointer()) return false;
-        return _hitTriggers || o->hasContactResponse();
+        if (!_hitTriggers && !o->hasContactResponse()) return false;
+        // An enemy's blocking ray starts inside its own box every frame.
+        return !DeepInsideBox(*o, m_rayFromWorld);
     }
 
     std::uint32_t _layerMask;

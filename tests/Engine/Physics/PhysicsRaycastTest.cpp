@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -34,6 +35,48 @@ TEST_F(PhysicsRaycastTest, RayFromInsideAColliderSkipsItForEveryShape) {
         EXPECT_NEAR(hit->point.z, -1.6f, 1e-3f);
         EXPECT_NEAR(hit->normal.z, 1.0f, 1e-3f);
         rt.Destroy(self);
+        Frames(1);
+    }
+}
+
+// Only a start inside the shape itself skips it: inside a box's bounds but outside the box (turned,
+// or off its centre) the ray meets the box as it would from anywhere else.
+TEST_F(PhysicsRaycastTest, RayFromInsideABoxsBoundsButOutsideTheBoxHitsIt) {
+    struct Case {
+        const char* what;
+        float turnDegrees;  // about the vertical
+        Vector3 center;
+        Vector3 origin;  // in the object's turned frame, from its position; the ray runs along -z
+        float expectedDistance;  // < 0: no hit
+    };
+    // The box is 2 x 2 x 0.2: turned half-way, its bounds reach 0.78 along x and z, so a start 0.6
+    // out along both (0.85 along its thin side) lies within them.
+    const float out = 0.6f * std::sqrt(2.0f);
+    const Case cases[] = {
+        {"turned", 45.0f, Vector3(0.0f), {0.0f, 0.2f, out}, out - 0.1f},
+        {"off centre", 0.0f, {0.0f, 0.0f, -0.5f}, {0.0f, 0.2f, 0.0f}, 0.4f},
+        {"inside, turned", 45.0f, Vector3(0.0f), {0.5f, 0.2f, 0.05f}, -1.0f},
+        {"inside, off centre", 0.0f, {0.0f, 0.0f, -0.5f}, {0.0f, 0.2f, -0.45f}, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& box = rt.CreateObject("box");
+        const Vector3 position(0.0f, 0.0f, -1.0f);
+        const Quaternion turn = glm::angleAxis(glm::radians(c.turnDegrees), Vector3(0, 1, 0));
+        box.GetTransform().SetPosition(position);
+        box.GetTransform().SetRotation(turn);
+        box.AddComponent<BoxCollider>(Vector3(2.0f, 2.0f, 0.2f)).SetCenter(c.center);
+        Frames(1);
+        auto hit = world.Raycast(position + turn * c.origin, turn * Vector3(0, 0, -1), 5.0f, Physics::ALL_LAYERS,
+                                 QueryTriggers::Ignore);
+        if (c.expectedDistance < 0.0f) {
+            EXPECT_FALSE(hit.has_value());
+        } else {
+            ASSERT_TRUE(hit.has_value());
+            EXPECT_EQ(hit->object, &box);
+            EXPECT_NEAR(hit->distance, c.expectedDistance, 1e-3f);
+        }
+        rt.Destroy(box);
         Frames(1);
     }
 }
