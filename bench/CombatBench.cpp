@@ -45,6 +45,7 @@
 #include "Game/Backend/Gameplay/Configs/Balls/IBallDatabase.h"
 #include "Game/Backend/Gameplay/Player/BallsData.h"
 #include "Game/Backend/Gameplay/Player/IPlayerRunData.h"
+#include "Game/Backend/Tutorial/TutorialSequence.h"
 #include "Game/Backend/IGameSettings.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Autoplay/Autoplay.h"
@@ -75,6 +76,10 @@ public:
             error = errors.Empty() ? "the designer data does not load" : errors.Lines().front();
             return;
         }
+        // The combat itself, as a player who went through the tutorials plays it (the first hint
+        // holds game time stopped until the player drags).
+        for (const auto& tutorial : _data.tutorials.tutorials)
+            _store.SetInt(tutorial.key, Game::TutorialSequence::COMPLETED);
         Engine::Random::Seed(1234);
         _runtime = std::make_unique<Engine::Runtime>();
         App::InstallEngineSystems(*_runtime, _backend);

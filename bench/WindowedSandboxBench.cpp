@@ -1,6 +1,6 @@
 // Frame rate and draw calls of the sandbox and the combat scene (with its HUD) in a real 1080 x 1920
-// window, with no frame pacing; the sandbox also at a few 3D render scales (the argument, in
-// percent). Needs a display; run it under Xvfb to measure software GL:
+// window, with no frame pacing, at a few 3D render scales (the argument, in percent; the UI is
+// always drawn at full resolution). Needs a display; run it under Xvfb to measure software GL:
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1080x1920x24" ./build/bench/bench/benchmarks
 //   --benchmark_filter=Windowed
 // Without a display each case is skipped with a message.
@@ -22,6 +22,7 @@
 #include "Engine/Storage/MemoryKeyValueStore.h"
 #include "Engine/Storage/Prefs.h"
 #include "Game/Backend/Data/GameData.h"
+#include "Game/Backend/Tutorial/TutorialSequence.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Sandbox/SandboxScene.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
@@ -67,6 +68,8 @@ void RunWindowed(benchmark::State& state, WindowedScene which, float sceneScale)
             state.SkipWithError("the designer data does not load");
             return;
         }
+        // The combat in play, not the first tutorial hint that holds game time stopped.
+        for (const auto& tutorial : data->tutorials.tutorials) store.SetInt(tutorial.key, Game::TutorialSequence::COMPLETED);
         Game::GameComposition::Install(*runtime, *data,
                                        std::filesystem::temp_directory_path() / "lanebreaker-windowed-bench");
         runtime->LoadSceneNow(Game::SceneNames::GAMEPLAY);
@@ -116,7 +119,9 @@ void BM_SandboxWindowed(benchmark::State& state) {
 }
 BENCHMARK(BM_SandboxWindowed)->Arg(100)->Arg(75)->Arg(50)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-void BM_GameplayWindowed(benchmark::State& state) { RunWindowed(state, WindowedScene::Gameplay, 1.0f); }
-BENCHMARK(BM_GameplayWindowed)->Iterations(600)->Unit(benchmark::kMillisecond);
+void BM_GameplayWindowed(benchmark::State& state) {
+    RunWindowed(state, WindowedScene::Gameplay, static_cast<float>(state.range(0)) / 100.0f);
+}
+BENCHMARK(BM_GameplayWindowed)->Arg(100)->Arg(50)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr double MAX_SECONDS = 1e9;
 // Window sides accepted, in points: from a tiny test window to beyond any real display.
 constexpr int MIN_WINDOW_SIDE = 64;
 constexpr int MAX_WINDOW_SIDE = 8192;
+// Levels the autoplay may play in one process: beyond any soak test anybody waits for.
+constexpr int MAX_RUNS = 10000;
 
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
@@ -81,6 +83,7 @@ const char* Usage() {
            "                      with --key; the run fails if one never could be tapped)\n"
            "  --key NAME          press key NAME (Escape, Return, Space, Tab, Left, A, 1, F1...) in that order\n"
            "  --autoplay          play by itself through the touch input; print a summary line when the run ends\n"
+           "  --runs N            with --autoplay: play N levels in a row (1 to 10000), one summary line each\n"
            "  --window WxH        open a window of W x H points (default 540x960)\n"
            "  --debug             start with debug mode on (the debug tools in every scene)\n"
            "  --help              show this help\n";
@@ -120,6 +123,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return result;
             o.input.push_back({false, v});
         } else if (arg == "--key") {
+            if (!value(v)) return result;
             if (!Engine::KeyFromName(v)) {
                 result.error = "--key needs a key name such as Escape, Return, Space, Left, A, 1 or F1, got " + v;
                 return result;
@@ -144,6 +148,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return result;
             if (!ParseWhole(v, n)) return result.error = "--seed needs a whole number, got " + v, result;
             o.seed = n;
+        } else if (arg == "--runs") {
+            int n = 0;
+            if (!value(v)) return result;
+            if (!ParseWhole(v, n) || n < 1 || n > MAX_RUNS)
+                return result.error = "--runs needs a whole number of levels from 1 to 10000, got " + v, result;
+            o.runs = n;
         } else if (arg == "--window") {
             if (!value(v)) return result;
             if (!ParseWindowSize(v, o.windowWidth, o.windowHeight)) {
@@ -169,6 +179,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string CheckOptions(const Options& options, std::span<const std::string_view> sceneNames) {
     namespace fs = std::filesystem;
+    if (options.runs && !options.autoplay) return "--runs needs --autoplay";
     if (!options.scene.empty() && !IsKnownScene(options.scene, sceneNames)) {
         return "unknown scene " + options.scene + " (scenes: " + JoinNames(sceneNames) + ")";
     }

@@ -27,6 +27,8 @@ struct Options {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
+    // Levels the autoplay plays in a row (--runs N, with --autoplay).
+    std::optional<int> runs;
     // Window size in points (--window WxH); the back end's phone-like default when unset.
     int windowWidth = 0, windowHeight = 0;
     std::string saveDir;

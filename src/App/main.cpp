@@ -79,7 +79,7 @@ int RunGame(const App::Options& options, Game::GameData& data) {
             autoplay = &Game::Autoplay::Install(runtime, [](const std::string& line) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
-            });
+            }, options.runs.value_or(1));
         Game::InputScript* script = nullptr;
         if (!options.input.empty()) {
             std::vector<Game::InputStep> steps;

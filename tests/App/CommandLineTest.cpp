@@ -47,6 +47,12 @@ const BadLine BAD_LINES[] = {
     {"SeedNegative", {"--seed", "-1"}, "--seed needs a whole number"},
     {"SeedHex", {"--seed", "0x10"}, "--seed needs a whole number"},
     {"SeedTrailingJunk", {"--seed", "7 "}, "--seed needs a whole number"},
+    {"RunsZero", {"--runs", "0"}, "--runs needs a whole number of levels from 1 to 10000, got 0"},
+    {"RunsTooMany", {"--runs", "10001"}, "--runs needs a whole number of levels from 1 to 10000"},
+    {"RunsNegative", {"--runs", "-2"}, "--runs needs a whole number of levels"},
+    {"RunsFraction", {"--runs", "1.5"}, "--runs needs a whole number of levels"},
+    {"RunsOverflowing", {"--runs", "99999999999"}, "--runs needs a whole number of levels"},
+    {"RunsMissing", {"--runs"}, "option --runs needs a value"},
     {"EmptyScene", {"--scene", ""}, "option --scene needs a value, got an empty one"},
     {"EmptyDataDir", {"--data-dir", ""}, "option --data-dir needs a value, got an empty one"},
     {"EmptySaveDir", {"--save-dir", ""}, "option --save-dir needs a value, got an empty one"},
@@ -100,6 +106,12 @@ TEST(CommandLine, AcceptsPlainNumbersInRange) {
     EXPECT_EQ(r.options.windowHeight, 1920);
     for (const char* edge : {"64x64", "8192x8192"})
         EXPECT_TRUE(App::ParseCommandLine({"--window", edge}).error.empty()) << edge;
+    for (int runs : {1, 3, 10000}) {
+        const App::ParseResult parsed = App::ParseCommandLine({"--autoplay", "--runs", std::to_string(runs)});
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(parsed.options.runs, runs);
+    }
+    EXPECT_FALSE(App::ParseCommandLine({"--autoplay"}).options.runs) << "one run unless asked";
 }
 
 // Taps and key presses are kept in the order given, whichever option says them.
@@ -138,6 +150,7 @@ const BadCombination BAD_COMBINATIONS[] = {
      {"--frames", "1", "--screenshot", "DIR/missing/shot.png"},
      "missing does not exist"},
     {"ScreenshotOntoAFolder", {"--frames", "1", "--screenshot", "DIR"}, "is a folder, not a file"},
+    {"RunsWithoutAutoplay", {"--headless", "--runs", "3"}, "--runs needs --autoplay"},
 };
 
 class CommandLineBadCombination : public ::testing::TestWithParam<BadCombination> {};
@@ -166,6 +179,7 @@ TEST(CommandLine, ChecksPassForWorkableOptions) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{},
           {"--scene", "Sandbox", "--headless"},
+          {"--headless", "--autoplay", "--runs", "3"},
           {"--frames", "2", "--screenshot", (dir / "shot.png").string()}}) {
         const App::ParseResult parsed = App::ParseCommandLine(args);
         ASSERT_TRUE(parsed.error.empty()) << parsed.error;

@@ -103,6 +103,9 @@ public:
     }
     template <class T>
     T* GetSystem() const {
+        // Names of one type share one address: a cheap look first (it runs per element per frame).
+        for (auto& s : _systems)
+            if (s.type.name() == typeid(T).name()) return static_cast<T*>(s.system.get());
         for (auto& s : _systems)
             if (s.type == typeid(T)) return static_cast<T*>(s.system.get());
         for (auto& s : _systems)

@@ -42,13 +42,20 @@ void* Container::Resolve(std::type_index contract, std::type_index requester) co
                          ", which is not bound in this scope or its parents");
 }
 
-bool Container::MarkInjected(const void* object) const { return _injectedComponents.insert(object).second; }
+bool Container::MarkInjected(const void* object, const ObjectBase* life) const {
+    auto [it, inserted] = _injected.try_emplace(object);
+    Injected& entry = it->second;
+    if (!inserted && !(entry.tracked && entry.life.expired())) return false;
+    entry.life = life ? life->LifeToken() : std::weak_ptr<char>{};
+    entry.tracked = life != nullptr;
+    return true;
+}
 
 void Container::EnsureInjected(Binding& b) const {
     // Dependencies are injected before their users; a cycle gets the instance as it is.
     if (b.injected || b.injecting || !_built) return;
     b.injecting = true;
-    if (MarkInjected(b.identity)) b.inject(b.instance, *this);
+    if (MarkInjected(b.identity, b.life)) b.inject(b.instance, *this);
     b.injecting = false;
     b.injected = true;
 }
@@ -81,7 +88,7 @@ SceneObject& Container::SpawnFromTemplate(const ObjectTemplate& objectTemplate, 
 void Container::InjectObject(SceneObject& root) {
     for (auto& c : root.Components()) {
         if (!c->Injector()) continue;
-        if (MarkInjected(dynamic_cast<const void*>(c.get()))) c->Injector()(*c, *this);
+        if (MarkInjected(dynamic_cast<const void*>(c.get()), c.get())) c->Injector()(*c, *this);
     }
     auto children = root.GetTransform().Children();
     for (Transform* child : children) InjectObject(child->Object());

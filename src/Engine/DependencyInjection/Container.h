@@ -79,6 +79,7 @@ public:
         b.create = [instance](Binding& selfBinding) {
             selfBinding.instance = instance.get();
             selfBinding.identity = IdentityOf(instance.get());
+            selfBinding.life = LifeOf(instance.get());
             selfBinding.owned = instance;
         };
         b.inject = [](void* obj, const Resolver& r) { Injection::Inject(*static_cast<T*>(obj), r); };
@@ -92,6 +93,7 @@ public:
             T* c = &h->AddComponent<T>();
             self.instance = c;
             self.identity = IdentityOf(c);
+            self.life = LifeOf(c);
         };
         b.inject = [](void* obj, const Resolver& r) { Injection::Inject(*static_cast<T*>(obj), r); };
     }
@@ -153,6 +155,7 @@ private:
         std::function<void(SceneObject&)> injectRest;  // the other components of a template object
         void* instance = nullptr;
         const void* identity = nullptr;  // the most derived object, to inject each object once
+        const ObjectBase* life = nullptr;  // the same object when it is a scene object or component
         std::shared_ptr<void> owned;
         bool injected = false;
         bool injecting = false;
@@ -198,6 +201,7 @@ private:
             auto owned = std::make_shared<T>();
             selfBinding.instance = owned.get();
             selfBinding.identity = IdentityOf(owned.get());
+            selfBinding.life = LifeOf(owned.get());
             selfBinding.owned = std::move(owned);
         };
         b.inject = [](void* obj, const Resolver& r) { Injection::Inject(*static_cast<T*>(obj), r); };
@@ -210,6 +214,7 @@ private:
         b.create = [p](Binding& selfBinding) {
             selfBinding.instance = p;
             selfBinding.identity = IdentityOf(p);
+            selfBinding.life = LifeOf(p);
         };
         b.inject = [](void* obj, const Resolver& r) { Injection::Inject(*static_cast<T*>(obj), r); };
     }
@@ -225,6 +230,7 @@ private:
                 throw InjectionError("[DI] template \"" + tmpl.Name() + "\" has no component " + TypeName(typeid(T)));
             selfBinding.instance = component;
             selfBinding.identity = IdentityOf(component);
+            selfBinding.life = LifeOf(component);
             selfBinding.injectRest = [this](SceneObject& o) { InjectObject(o); };
             _templateObjects.emplace_back(&obj, &selfBinding);
         };
@@ -234,7 +240,14 @@ private:
     SceneObject& SpawnFromTemplate(const ObjectTemplate& objectTemplate, Transform* root);
     void* Find(std::type_index contract) const;
     void EnsureInjected(Binding& b) const;
-    bool MarkInjected(const void* object) const;
+    // True the first time `object` is seen. A scene object or component is told apart from one
+    // that lived at the same address before it (freed memory is reused) by its life token.
+    bool MarkInjected(const void* object, const ObjectBase* life) const;
+    template <class T>
+    static const ObjectBase* LifeOf(const T* p) {
+        if constexpr (std::is_base_of_v<ObjectBase, T>) return p;
+        else return nullptr;
+    }
 
     Container* _parent;
     Scene* _defaultScene;
@@ -242,7 +255,11 @@ private:
     std::unordered_map<std::type_index, std::pair<Binding*, void* (*)(void*)>> _contracts;
     std::unordered_map<std::type_index, void*> _overrides;
     std::vector<std::pair<SceneObject*, Binding*>> _templateObjects;
-    mutable std::unordered_set<const void*> _injectedComponents;
+    struct Injected {
+        std::weak_ptr<char> life;
+        bool tracked = false;  // a scene object or component: `life` tells when it is gone
+    };
+    mutable std::unordered_map<const void*, Injected> _injected;
     bool _built = false;
 };
 

@@ -22,6 +22,7 @@ void Input::InjectPointerUp(int pointerId, Vector2 position) {
 void Input::InjectKeyDown(Key key) { _queue.push_back({RawKind::KeyDown, 0, {}, key}); }
 void Input::InjectKeyUp(Key key) { _queue.push_back({RawKind::KeyUp, 0, {}, key}); }
 void Input::InjectReleaseAll() { _queue.push_back({RawKind::ReleaseAll, 0, {}, Key::Unknown}); }
+void Input::InjectFocusLost() { _queue.push_back({RawKind::FocusLost, 0, {}, Key::Unknown}); }
 
 const Input::Pointer* Input::FindPointer(int pointerId) const {
     for (const Pointer& p : _pointers)
@@ -70,6 +71,9 @@ void Input::Apply(const Raw& raw) {
             k.held = false;
             return;
         }
+        case RawKind::FocusLost:
+            _lostFocus = true;
+            [[fallthrough]];
         case RawKind::ReleaseAll:
             while (!_pointers.empty()) Release(_pointers.size() - 1, _pointers.back().position);
             for (KeyState& k : _keys) {
@@ -82,6 +86,7 @@ void Input::Apply(const Raw& raw) {
 
 void Input::BeforeFrame(Runtime&) {
     for (KeyState& k : _keys) k.down = k.up = false;
+    _lostFocus = false;
     // Handlers may inject more input; it waits for the next frame.
     _applying.swap(_queue);
     for (const Raw& raw : _applying) Apply(raw);

@@ -42,6 +42,9 @@ public:
     void InjectKeyUp(Key key);
     // Lifts every held pointer and key (focus lost).
     void InjectReleaseAll();
+    // The window lost the focus: lifts everything as InjectReleaseAll does, and LostFocus() is true
+    // for the frame that applies it (a game pauses then).
+    void InjectFocusLost();
 
     void BeforeFrame(Runtime& runtime) override;
 
@@ -57,6 +60,8 @@ public:
     // Went down (up) during the input read at the start of this frame.
     bool GetKeyDown(Key key) const { return _keys[Index(key)].down; }
     bool GetKeyUp(Key key) const { return _keys[Index(key)].up; }
+    // The window lost the focus during the input read at the start of this frame.
+    bool LostFocus() const { return _lostFocus; }
 
     // "Horizontal" (Left/A to Right/D) and "Vertical" (Down/S to Up/W), in [-1, 1]. GetAxis eases toward
     // the keys at AXIS_SENSITIVITY per second (snapping through zero on a reversal) and back to zero at
@@ -67,7 +72,7 @@ public:
     static constexpr float AXIS_GRAVITY = 3.0f;
 
 private:
-    enum class RawKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, ReleaseAll };
+    enum class RawKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, ReleaseAll, FocusLost };
     struct Raw {
         RawKind kind;
         int pointerId;
@@ -91,6 +96,7 @@ private:
     Vector2 _mousePosition{0.0f};
     std::array<KeyState, KEY_COUNT> _keys{};
     std::array<float, AXIS_COUNT> _axes{};
+    bool _lostFocus = false;
 };
 
 }  // namespace Engine

@@ -78,7 +78,7 @@ bool SdlInputTranslator::Translate(const SDL_Event& e, Input& input) {
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                input.InjectReleaseAll();
+                input.InjectFocusLost();
                 _fingers.clear();
                 return true;
             }

@@ -6,24 +6,12 @@
 
 namespace Engine::UI {
 
-namespace {
-
-// The draw list holds each element's group state; a change must reach it.
-template <class T>
-void Set(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    MarkDrawListChanged();
-}
-
-}  // namespace
-
-void CanvasGroup::SetAlpha(float alpha) { Set(_alpha, Clamp01(alpha)); }
-void CanvasGroup::SetInteractable(bool interactable) { Set(_interactable, interactable); }
-void CanvasGroup::SetBlocksRaycasts(bool blocks) { Set(_blocksRaycasts, blocks); }
-void CanvasGroup::SetIgnoreParentGroups(bool ignore) { Set(_ignoreParentGroups, ignore); }
-void CanvasGroup::OnEnable() { MarkDrawListChanged(); }
-void CanvasGroup::OnDisable() { MarkDrawListChanged(); }
+// The UI reads the groups each frame, so a change to them needs no new walk of the tree.
+void CanvasGroup::SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+void CanvasGroup::SetInteractable(bool interactable) { _interactable = interactable; }
+void CanvasGroup::SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+void CanvasGroup::OnCreate() { MarkDrawListChanged(); }
 void CanvasGroup::OnDestruction() { MarkDrawListChanged(); }
 
 GroupState CanvasGroup::Apply(const GroupState& inherited) const {

@@ -35,8 +35,7 @@ public:
     static GroupState Resolve(const SceneObject& object);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnDestruction() override;
 
 private:

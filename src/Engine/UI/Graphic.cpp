@@ -32,8 +32,10 @@ void Graphic::SetTint(const Color& tint) {
     SetMeshDirty();
 }
 
-void Graphic::OnEnable() { MarkDrawListChanged(); }
-void Graphic::OnDisable() { MarkDrawListChanged(); }
+void Graphic::OnCreate() {
+    Rect();
+    MarkDrawListChanged();
+}
 void Graphic::OnDestruction() { MarkDrawListChanged(); }
 
 const UIMesh& Graphic::Mesh(const PopulateContext& context) {

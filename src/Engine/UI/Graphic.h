@@ -51,9 +51,7 @@ public:
     unsigned MeshVersion() const { return _meshVersion; }
 
 protected:
-    void OnCreate() override { Rect(); }
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnDestruction() override;
     // Subclasses call this from every setter that changes what Populate makes.
     void SetMeshDirty() { _meshDirty = true; }

@@ -54,14 +54,12 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     RefreshTint(CanvasGroup::Resolve(Object()).interactable);
 }
 
-void Selectable::OnCreate() { TargetGraphic(); }
-
-void Selectable::OnEnable() { MarkDrawListChanged(); }
-
-void Selectable::OnDisable() {
-    _pressed = false;
+void Selectable::OnCreate() {
+    TargetGraphic();
     MarkDrawListChanged();
 }
+
+void Selectable::OnDisable() { _pressed = false; }
 
 void Selectable::OnDestruction() { MarkDrawListChanged(); }
 

@@ -13,6 +13,10 @@ namespace Engine::UI {
 
 namespace {
 
+// Grows whenever any rectangle's size, anchors or pivot change, which may move every rectangle
+// below it; a plain move of one element changes only its own transform.
+unsigned g_layoutGeneration = 1;
+
 // Solves a * ex + b * ey = d for (a, b) in the plane the two axes span (least squares in 3D).
 bool SolveInPlane(const Vector3& ex, const Vector3& ey, const Vector3& d, Vector2& out) {
     const float xx = glm::dot(ex, ex), xy = glm::dot(ex, ey), yy = glm::dot(ey, ey);
@@ -147,13 +151,22 @@ void UIRect::ApplyLayout() {
     if (lp.x != desired.x || lp.y != desired.y) t.SetLocalPosition({desired.x, desired.y, lp.z});
     _appliedLocal = desired;
     _applied = true;
+    _layoutStamp = g_layoutGeneration;
 }
 
-void UIRect::OnEnable() { MarkDrawListChanged(); }
-void UIRect::OnDisable() { MarkDrawListChanged(); }
+bool UIRect::LayoutCurrent() const {
+    if (IsDriven() || !_applied || _layoutStamp != g_layoutGeneration) return false;
+    const Vector3& lp = GetTransform().LocalPosition();
+    return lp.x == _appliedLocal.x && lp.y == _appliedLocal.y;
+}
+
+void UIRect::MarkLayoutChanged() { ++g_layoutGeneration; }
+
+void UIRect::OnCreate() { MarkDrawListChanged(); }
 void UIRect::OnDestruction() { MarkDrawListChanged(); }
 
 void UIRect::Changed() {
+    MarkLayoutChanged();
     ApplyLayout();
     LayoutChildren();
 }

@@ -56,10 +56,15 @@ public:
     void UpdateLayout();
     // Writes this rectangle's place from its parent's current rectangle; no ancestor or child work.
     void ApplyLayout();
+    // False when ApplyLayout might now write something else: the element was moved by code, or
+    // some rectangle's size, anchors or pivot (or a canvas's size) changed since it last ran. A
+    // parent's move alone keeps its children current.
+    bool LayoutCurrent() const;
+    // Every rectangle's next LayoutCurrent is false (a canvas was resized, the tree changed).
+    static void MarkLayoutChanged();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnDestruction() override;
 
 private:
@@ -84,6 +89,8 @@ private:
     mutable bool _applied = false;
     mutable bool _anchoredSet = false;
     Canvas* _drivingCanvas = nullptr;
+    // The layout generation the last ApplyLayout saw.
+    unsigned _layoutStamp = 0;
 };
 
 }  // namespace Engine::UI

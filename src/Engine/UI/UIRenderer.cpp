@@ -125,7 +125,7 @@ void UIRenderer::Draw(Painter2D& painter, const std::vector<DrawItem>& items, co
     painter.SetClip(0, 0, 0, 0);
     auto visible = [](const DrawItem& item) {
         const Graphic& g = *item.graphic;
-        return item.group.alpha * g.GetColor().a * g.Tint().a > 0.0f;
+        return item.shown && item.group.alpha * g.GetColor().a * g.Tint().a > 0.0f;
     };
     // Glyphs are rasterised before any texture coordinate is taken, so an atlas that grows this
     // frame does not leave earlier quads pointing at the wrong place.

@@ -111,7 +111,7 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) {
     UpdateLayout();
     for (auto it = _list.items.rbegin(); it != _list.items.rend(); ++it) {
         Graphic* graphic = it->graphic;
-        if (!graphic->RaycastTarget() || !it->group.blocksRaycasts) continue;
+        if (!it->shown || !graphic->RaycastTarget() || !it->group.blocksRaycasts) continue;
         if (graphic->HitTest(screenPoint)) return graphic;
     }
     return nullptr;
@@ -194,7 +194,8 @@ void UISystem::OnInputPointer(const PointerEvent& event) {
 
 void UISystem::Refresh() {
     UpdateLayout();
-    for (const SelectableState& s : _list.selectables) s.selectable->RefreshTint(s.groupsInteractable);
+    for (const SelectableState& s : _list.selectables)
+        if (s.selectable->IsActiveAndEnabled()) s.selectable->RefreshTint(s.groupsInteractable);
 }
 
 void UISystem::UpdateLayout() {
@@ -202,13 +203,28 @@ void UISystem::UpdateLayout() {
         // Read the versions first: the walk's own layout may not make the list stale again.
         _listVersion = DrawListVersion();
         _listHierarchy = Transform::HierarchyVersion();
+        // Elements hidden during the walk may have a new parent: they are placed when shown.
+        UIRect::MarkLayoutChanged();
         CollectDrawItems(_runtime, _list);
         _listBuilt = true;
         ++_rebuilds;
+        _rootSizes.clear();
+        for (Canvas* canvas : _list.roots) _rootSizes.push_back(canvas->CanvasSize());
         return;
     }
-    for (Canvas* canvas : _list.roots) canvas->PlaceRoot();
-    for (UIRect* rect : _list.rects) rect->ApplyLayout();
+    for (size_t i = 0; i < _list.roots.size(); ++i) {
+        Canvas* canvas = _list.roots[i];
+        canvas->PlaceRoot();
+        const Vector2 size = canvas->CanvasSize();
+        if (size != _rootSizes[i]) {
+            _rootSizes[i] = size;
+            UIRect::MarkLayoutChanged();
+        }
+    }
+    // Only rectangles that moved or whose parents changed are placed again.
+    for (UIRect* rect : _list.rects)
+        if (rect->Object().ActiveInHierarchy() && !rect->LayoutCurrent()) rect->ApplyLayout();
+    ResolveGroups(_list);
 }
 
 void UISystem::Draw(Painter2D& painter) {

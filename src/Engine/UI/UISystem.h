@@ -83,7 +83,8 @@ public:
     Event<const PointerEventData&> OnWorldPointerUp;
 
     // Lays out every active canvas now (done each frame before drawing). The tree is walked again
-    // only when its structure changed (see DrawListVersion); otherwise the kept lists are used.
+    // only when its structure changed (see DrawListVersion); otherwise the kept lists are used, and
+    // elements switched on or off or groups faded are read from them.
     void UpdateLayout();
     // How many times the tree has been walked (a steady UI walks it once).
     int DrawListRebuilds() const { return _rebuilds; }
@@ -117,6 +118,7 @@ private:
     std::vector<std::pair<int, Press>> _presses;
     std::vector<std::pair<int, Vector2>> _releasing;
     DrawList _list;
+    std::vector<Vector2> _rootSizes;  // each root canvas's size at the last layout
     bool _listBuilt = false;
     unsigned _listVersion = 0, _listHierarchy = 0;
     int _rebuilds = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "Engine/Core/Runtime.h"
 #include "Engine/DependencyInjection/SceneContext.h"
 
@@ -132,6 +134,40 @@ TEST(Container, TemplatesAreInjectedBeforeCreationCallbacks) {
     EXPECT_EQ(w->constructed, 42);
     EXPECT_EQ(w->createdWith, 42);
     EXPECT_EQ(w->GetTransform().Parent(), &parent.GetTransform());
+}
+
+// Every instance lives in one buffer, so a new one takes the address of the one destroyed
+// before it, as the allocator often does in a real game.
+class Recycled : public Engine::Component {
+public:
+    static void* operator new(std::size_t size) {
+        EXPECT_LE(size, sizeof(storage));
+        return storage;
+    }
+    static void operator delete(void*) {}
+    void Construct(IClock& clock) { constructed = clock.Now(); }
+    int constructed = 0;
+
+private:
+    alignas(std::max_align_t) static inline unsigned char storage[1024];
+};
+
+TEST(Container, AComponentAtTheAddressOfADestroyedOneIsInjectedToo) {
+    Engine::Runtime rt;
+    Container c(nullptr, &rt.ActiveScene());
+    c.BindInterfacesTo<Clock>();
+    c.Build();
+    Engine::ObjectTemplate tmpl("r", [](Engine::SceneObject& o) { o.AddComponent<Recycled>(); });
+    const void* first = nullptr;
+    for (int life = 0; life < 3; ++life) {
+        Recycled* r = c.Instantiate<Recycled>(tmpl, nullptr);
+        ASSERT_NE(r, nullptr);
+        if (!first) first = r;
+        ASSERT_EQ(static_cast<const void*>(r), first);  // the fixture's premise: the same address again
+        EXPECT_EQ(r->constructed, 42) << "life " << life;
+        rt.Destroy(r->Object());
+        rt.Step(0.016f);
+    }
 }
 
 class Installer : public Engine::ComponentInstaller {

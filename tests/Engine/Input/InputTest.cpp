@@ -91,6 +91,23 @@ TEST_F(InputTest, ReleaseAllLiftsEveryPointerAndKey) {
     EXPECT_TRUE(input->GetKeyUp(Key::W));
 }
 
+TEST_F(InputTest, ALostFocusLiftsEverythingAndIsSeenForOneFrame) {
+    input->InjectPointerDown(1, {2, 2});
+    input->InjectKeyDown(Key::Escape);
+    runtime.Step(FRAME);
+    EXPECT_FALSE(input->LostFocus());
+    input->InjectFocusLost();
+    runtime.Step(FRAME);
+    EXPECT_TRUE(input->LostFocus());
+    EXPECT_TRUE(input->Pointers().empty());
+    EXPECT_FALSE(input->GetKey(Key::Escape));
+    runtime.Step(FRAME);
+    EXPECT_FALSE(input->LostFocus());
+    input->InjectReleaseAll();
+    runtime.Step(FRAME);
+    EXPECT_FALSE(input->LostFocus()) << "lifting the keys alone is not a focus change";
+}
+
 TEST_F(InputTest, InputInjectedByAHandlerWaitsForTheNextFrame) {
     input->OnPointer.Add(Delegate<const PointerEvent&>::FromFunctor(input, [this](const PointerEvent& e) {
         if (e.phase == PointerPhase::Down) input->InjectPointerUp(e.pointerId, e.position);

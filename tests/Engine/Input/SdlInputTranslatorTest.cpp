@@ -131,6 +131,7 @@ TEST_F(SdlInputTranslatorTest, LosingFocusLiftsEverything) {
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Feed({Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), KeyEvent(SDL_KEYDOWN, SDLK_LEFT)});
     Feed({focus});
+    EXPECT_TRUE(input->LostFocus());
     EXPECT_TRUE(input->Pointers().empty());
     EXPECT_EQ(input->GetAxisRaw("Horizontal"), 0.0f);
     EXPECT_EQ(translator.ActiveFingerCount(), 0);

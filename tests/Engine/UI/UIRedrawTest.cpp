@@ -128,6 +128,21 @@ TEST_F(UIRedrawTest, ChangedElementsDrawAsIfBuiltThatWay) {
         {"bar deactivated", [](Hud& h) { h.bar->Object().SetActive(false); }},
         {"panel deactivated", [](Hud& h) { h.panel->Object().SetActive(false); }},
         {"badge image disabled", [](Hud& h) { h.badge->SetEnabled(false); }},
+        {"bar shown again after a hidden frame", [](Hud& h) {
+             h.bar->Object().SetActive(false);
+             h.Frame();
+             h.bar->Object().SetActive(true);
+         }, false},
+        {"panel hidden, then its label changed and the panel shown", [](Hud& h) {
+             h.panel->Object().SetActive(false);
+             h.Frame();
+             h.label->SetText("Score 99");
+             h.panel->Object().SetActive(true);
+         }},
+        {"group set to ignore the groups above, then faded", [](Hud& h) {
+             h.group->SetIgnoreParentGroups(true);
+             h.group->SetAlpha(0.3f);
+         }},
         {"group faded", [](Hud& h) { h.group->SetAlpha(0.5f); }},
         {"group disabled after a faded frame", [](Hud& h) {
              h.group->SetAlpha(0.25f);
@@ -163,7 +178,7 @@ TEST_F(UIRedrawTest, ChangedElementsDrawAsIfBuiltThatWay) {
 }
 
 // A HUD that does not change is walked once; a change to its structure walks it once more, and a
-// change that only moves or recolours an element does not walk it at all.
+// change that only moves, recolours, shows, hides or fades elements does not walk it at all.
 TEST_F(UIRedrawTest, TheTreeIsWalkedOnlyWhenItsStructureChanges) {
     Hud hud;
     hud.Frame();
@@ -176,7 +191,15 @@ TEST_F(UIRedrawTest, TheTreeIsWalkedOnlyWhenItsStructureChanges) {
         hud.Frame();
     }
     EXPECT_EQ(hud.ui->DrawListRebuilds(), first);
-    hud.badge->Object().SetActive(false);
+    for (int i = 0; i < 10; ++i) {
+        hud.badge->Object().SetActive(i % 2 == 0);
+        hud.bar->SetEnabled(i % 3 != 0);
+        hud.group->SetAlpha(0.1f * static_cast<float>(i));
+        hud.group->SetEnabled(i % 4 != 0);
+        hud.Frame();
+    }
+    EXPECT_EQ(hud.ui->DrawListRebuilds(), first);
+    hud.Element("New", hud.panel->Object(), {50.0f, 50.0f}).AddComponent<Image>();
     hud.Frame();
     hud.Frame();
     EXPECT_EQ(hud.ui->DrawListRebuilds(), first + 1);

@@ -19,6 +19,7 @@
 #include "Game/Backend/Data/LoadMenu.h"
 #include "Game/Backend/Data/LoadTutorials.h"
 #include "Game/Backend/Data/LoadDebug.h"
+#include "Game/Backend/Data/LoadPanels.h"
 #include "Game/Backend/Data/LoadLevelUp.h"
 
 namespace Game {
@@ -57,6 +58,7 @@ bool GameData::Load(const std::filesystem::path& dataDir, const std::string& lab
         const bool runLoaded = errors.Count() == before;
         LoadHud(dataDir, labelDir, errors, out.hud);
         LoadMenu(dataDir, labelDir, errors, out.menu);
+        LoadPanels(dataDir, labelDir, errors, out.panels);
         LoadLevelUp(dataDir, labelDir, errors, out.levelUp);
         LoadExp(dataDir, labelDir, errors, out.exp);
         LoadEnemyScene(dataDir, labelDir, errors, runLoaded ? &out.run : nullptr, out.enemyScene);

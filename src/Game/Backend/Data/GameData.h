@@ -17,6 +17,7 @@
 #include "Game/Backend/Gameplay/Configs/Scene/HudSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/MenuSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/TutorialSettings.h"
+#include "Game/Backend/Gameplay/Configs/Scene/PanelSettings.h"
 #include "Game/Backend/Gameplay/Configs/Scene/LevelUpSettings.h"
 
 namespace Game {
@@ -28,6 +29,8 @@ struct GameData {
     ExpSettings exp;
     HudSettings hud;
     MenuSettings menu;
+    // The panels that frame a run (panels.json).
+    PanelSettings panels;
     LevelUpSettings levelUp;
     RunContent run;
     PlayerContent player;

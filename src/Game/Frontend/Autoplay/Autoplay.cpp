@@ -25,11 +25,13 @@
 
 namespace Game {
 
-Autoplay& Autoplay::Install(Engine::Runtime& runtime, std::function<void(const std::string&)> report) {
+Autoplay& Autoplay::Install(Engine::Runtime& runtime, std::function<void(const std::string&)> report, int runs) {
     Engine::SceneObject& host = runtime.CreateObject("Autoplay");
     runtime.KeepAcrossLoads(host);
     auto& autoplay = host.AddComponent<Autoplay>();
     autoplay._report = std::move(report);
+    autoplay._runs = runs > 0 ? runs : 1;
+    if (auto* input = runtime.GetSystem<Engine::Input>()) autoplay._panels.Bind(*input);
     auto* project = runtime.FindFirst<Engine::ProjectContext>();
     Engine::Injection::Inject(autoplay, project->GetContainer());
     return autoplay;
@@ -58,7 +60,6 @@ void Autoplay::Attach() {
     _flow->OnGameWin().Add<&Autoplay::Won>(this);
     _flow->OnGameLose().Add<&Autoplay::Lost>(this);
     _team->OnKillEnemy().Add<&Autoplay::KillCounted>(this);
-    _player->ExperienceData().OnChangeLevel.Add<&Autoplay::LevelUp>(this);
 
     const int biome = _biomeProvider->CurrentBiomeIndex();
     _summary = AutoplaySummary{};
@@ -68,16 +69,18 @@ void Autoplay::Attach() {
     _goldAtStart = _accountData->Gold().Amount();
     auto* input = GetRuntime().GetSystem<Engine::Input>();
     _piloting = input && _pilot.Bind(GetRuntime().ActiveScene(), *input, *_team);
+    if (input) _perkChooser.Bind(*input);
     if (input) _guide.Bind(GetRuntime().ActiveScene(), *input);
     if (!_piloting) Engine::Log::Warning("[Autoplay] The scene has no avatar or controls to play with; watching only");
     _seconds = 0.0;
     _kills = 0;
-    _pendingLevelUps = 0;
     _ended = false;
+    _reported = false;
 }
 
 void Autoplay::Detach() {
     _pilot.Unbind();
+    _perkChooser.Unbind();
     _guide.Unbind();
     _piloting = false;
     // The run's services go with its scope; their events die with them.
@@ -88,22 +91,15 @@ void Autoplay::Detach() {
 }
 
 void Autoplay::EveryFrame() {
-    if (!_flow || _finished) return;
+    if (_finished) return;
+    _panels.Update(GetRuntime().ActiveScene(), _reported);
+    if (!_flow || _reported) return;
     if (_ended) return Report();
     _seconds += Engine::Time::DeltaTime();
-    if (_pendingLevelUps > 0) TakeOfferedPerks();
+    _perkChooser.Update(GetRuntime().ActiveScene());
     // A tutorial hint waiting for a gesture has the screen to itself.
     if (_guide.Update(Engine::Time::UnscaledDeltaTime())) return _pilot.LiftFingers();
     if (_piloting) _pilot.Steer();
-}
-
-void Autoplay::LevelUp(int) { ++_pendingLevelUps; }
-
-void Autoplay::TakeOfferedPerks() {
-    for (; _pendingLevelUps > 0; --_pendingLevelUps) {
-        const auto offered = _perks->GetRandomPerks(3);
-        if (!offered.empty()) _perks->ApplyPerk(*offered.front());
-    }
 }
 
 void Autoplay::End(const char* result) {
@@ -118,9 +114,9 @@ void Autoplay::End(const char* result) {
 
 void Autoplay::ReportUnfinished() {
     if (_finished) return;
-    if (!_player) {
+    if (!_player || _reported) {
         _finished = true;
-        if (_report) _report("autoplay: result=unfinished (no run was started)");
+        if (_report && _runsReported == 0) _report("autoplay: result=unfinished (no run was started)");
         return;
     }
     End("unfinished");
@@ -139,8 +135,11 @@ void Autoplay::Report() {
     for (EPerkType type : {EPerkType::Ball, EPerkType::Passive})
         for (const auto& perk : _player->PerksData().GetPerksBy(type))
             _summary.perks.emplace_back(perk->PerkDescriptor().Id(), perk->Level() + 1);
-    _finished = true;
+    _reported = true;
+    ++_runsReported;
     if (_report) _report(_summary.Line());
+    if (_runsReported < _runs) return;
+    _finished = true;
     GetRuntime().RequestQuit();
 }
 

@@ -5,6 +5,8 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectBase.h"
+#include "Game/Frontend/Autoplay/AutoplayPanels.h"
+#include "Game/Frontend/Autoplay/AutoplayPerkChooser.h"
 #include "Game/Frontend/Autoplay/AutoplayPilot.h"
 #include "Game/Frontend/Autoplay/AutoplaySummary.h"
 #include "Game/Frontend/Autoplay/AutoplayTutorialGuide.h"
@@ -26,13 +28,14 @@ class EnemyData;
 
 // Plays runs by itself, as a player would: it looks at the scene and moves fingers over the
 // screen through the input system (the pilot), never calling into the model to play for it.
-// When a run ends it prints one summary line and asks the game to stop. Until the level-up
-// screen exists, a level-up takes the first perk offered.
+// When a run ends it prints one summary line; after `runs` of them it asks the game to stop, and
+// until then it plays on through the panels (AutoplayPanels). On the level-up screen it taps a
+// card by the rule of AutoplayPerkChooser.
 class Autoplay : public Engine::Component {
 public:
     // A persistent object carrying the autoplay, injected from the project scope. `report`
     // receives the summary line (standard output in the game).
-    static Autoplay& Install(Engine::Runtime& runtime, std::function<void(const std::string&)> report);
+    static Autoplay& Install(Engine::Runtime& runtime, std::function<void(const std::string&)> report, int runs = 1);
 
     // The hub's events skip this component once it is gone (life tokens), so nothing unsubscribes.
     void Construct(IInitializer& initializer, IBiomeProvider& biomeProvider, IAccountData& accountData);
@@ -43,6 +46,7 @@ public:
 
     bool Attached() const { return _flow != nullptr; }
     bool Finished() const { return _finished; }
+    int RunsReported() const { return _runsReported; }
     const AutoplaySummary& Summary() const { return _summary; }
 
 protected:
@@ -54,9 +58,7 @@ private:
     void Won() { End("win"); }
     void Lost() { End("loss"); }
     void End(const char* result);
-    void LevelUp(int level);
     void KillCounted(EnemyData&) { ++_kills; }
-    void TakeOfferedPerks();
     void Report();
 
     IInitializer* _initializer = nullptr;
@@ -71,15 +73,19 @@ private:
     IPerkProvider* _perks = nullptr;
 
     AutoplayPilot _pilot;
+    AutoplayPerkChooser _perkChooser;
     AutoplayTutorialGuide _guide;
     bool _piloting = false;
+    AutoplayPanels _panels;
+    int _runs = 1;
+    int _runsReported = 0;
+    bool _reported = false;  // this run's summary went out
     AutoplaySummary _summary;
     double _seconds = 0.0;
     int _goldAtStart = 0;
     int _kills = 0;
-    int _pendingLevelUps = 0;
     bool _ended = false;     // the run is decided; the summary goes out next frame
-    bool _finished = false;  // the summary went out
+    bool _finished = false;  // every summary went out
 };
 
 }  // namespace Game

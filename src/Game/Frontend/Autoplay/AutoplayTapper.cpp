@@ -4,7 +4,9 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/UIRect.h"
+#include "Engine/UI/UISystem.h"
 
 namespace Game {
 
@@ -25,7 +27,14 @@ bool AutoplayTapper::Tappable(const Engine::Scene& scene, std::string_view path)
     const Engine::SceneObject* object = scene.Find(path);
     if (!object || !object->ActiveInHierarchy() || !object->GetComponent<Engine::UI::UIRect>()) return false;
     const auto* selectable = object->GetComponent<Engine::UI::Selectable>();
-    return !selectable || selectable->IsInteractable();
+    if (selectable && !selectable->IsInteractable()) return false;
+    // A finger on its centre must land on it: not on a window drawn over it, and not through a
+    // hidden panel, whose group lets the pointer pass.
+    Engine::UI::UISystem* ui = Engine::UI::UISystem::Current();
+    Engine::UI::Graphic* hit = ui ? ui->Raycast(CenterOf(*object)) : nullptr;
+    for (const Engine::Transform* t = hit ? &hit->Object().GetTransform() : nullptr; t; t = t->Parent())
+        if (&t->Object() == object) return true;
+    return false;
 }
 
 bool AutoplayTapper::Tap(const Engine::Scene& scene, std::string_view path) {

@@ -25,8 +25,9 @@ public:
     void Unbind();
 
     // Presses the centre of the element at `path` when it is shown and can take a tap (active,
-    // and its button, if any, interactable through its groups). False when it cannot, or while
-    // the previous tap is still down.
+    // its button, if any, interactable through its groups, and the topmost thing under its centre
+    // that catches the pointer is it or a child of it). False when it cannot, or while the
+    // previous tap is still down.
     bool Tap(const Engine::Scene& scene, std::string_view path);
     // An element is tappable when Tap would press it now.
     static bool Tappable(const Engine::Scene& scene, std::string_view path);

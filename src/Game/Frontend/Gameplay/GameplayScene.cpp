@@ -14,7 +14,9 @@
 #include "Game/Frontend/Gameplay/GameplayBuild.h"
 #include "Game/Frontend/Gameplay/GameplayInitializer.h"
 #include "Game/Frontend/Gameplay/Player/PlayerBuilder.h"
+#include "Game/Frontend/Gameplay/UI/GameOver/GameOverBuilder.h"
 #include "Game/Frontend/Gameplay/UI/HudBuilder.h"
+#include "Game/Frontend/Gameplay/UI/LevelUp/LevelUpBuilder.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolManager.h"
 #include "Game/Frontend/Gameplay/Vfx/VfxPoolsBuilder.h"
 #include "Game/Frontend/Tutorials/TutorialBuilder.h"
@@ -41,6 +43,8 @@ void GameplayScene::Build(Engine::Scene& scene, GameData& data) {
     EnemiesBuilder::Build(build);
     PlayerBuilder::Build(build);
     HudBuilder::Build(build);
+    LevelUpBuilder::Build(build);
+    GameOverBuilder::Build(build);
     // After every area: steps find the objects they act on by name.
     TutorialBuilder::Build(build);
     GameplayDebugBuilder::Build(build);

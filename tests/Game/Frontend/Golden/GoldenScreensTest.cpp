@@ -40,6 +40,12 @@ Save MidGame(Save more = {}) {
     return save;
 }
 
+// On top of `save`, every shipped tutorial done, as for a player who went through them.
+Save TutorialsDone(Save save) {
+    for (const char* key : {"TutorialFirstSteps", "TutorialAimModes", "TutorialFirstLevelUp"}) save.emplace_back(key, 1);
+    return save;
+}
+
 // A step waits a third of a second once its control is shown (InputScript::SETTLE_FRAMES); the
 // pop-ins have settled a second after the last step.
 const GoldenCase GOLDEN_CASES[] = {
@@ -50,8 +56,22 @@ const GoldenCase GOLDEN_CASES[] = {
      {"--tap", "MenuCanvas/Upgrades"}, 90},
     {"upgrades-unaffordable", MidGame({{"CurrencyAmount", 35}, {"MetaStatisticAttack_UpgradeLevel", 2}}),
      {"--tap", "MenuCanvas/Upgrades"}, 90},
-    // Seven seconds into biome 1 level 1: the first wave has entered, the gun has fired.
-    {"combat-in-play", {{"currentBiome", 0}}, {"--scene", "Gameplay"}, 420},
+    // Seven seconds into biome 1 level 1 for a player past the tutorials: the first wave has
+    // entered, the gun has fired.
+    {"combat-in-play", TutorialsDone({{"currentBiome", 0}}), {"--scene", "Gameplay"}, 420},
+    // A first-time player: the move hint holds the game until they drag.
+    {"tutorial-move", {{"currentBiome", 0}}, {"--scene", "Gameplay"}, 120},
+    // Gold for an upgrade at the start of a run: the upgrade window above tap-to-play.
+    {"tap-to-play", TutorialsDone({{"currentBiome", 0}, {"CurrencyAmount", 300}}), {"--scene", "Gameplay"}, 90},
+    // The debug tools, opened through the --debug dock, in the menu and in play.
+    {"debug-menu", MidGame(), {"--debug", "--tap", "DebugCanvas/Dock/Open"}, 90},
+    {"debug-play", TutorialsDone({{"currentBiome", 0}}), {"--debug", "--scene", "Gameplay", "--tap", "DebugCanvas/Dock/Open"},
+     120},
+    // A loss (the debug kill) and its panel 2.6 s later, revive still on offer.
+    {"lose-revive", TutorialsDone({{"currentBiome", 0}}),
+     {"--debug", "--scene", "Gameplay", "--tap", "DebugCanvas/Dock/Open", "--tap", "DebugCanvas/Panel/Player/KillPlayer",
+      "--tap", "DebugCanvas/Panel/Header/Close"},
+     360},
 };
 
 // A pixel counts as changed when a channel is off by more than this (of 255), and the picture

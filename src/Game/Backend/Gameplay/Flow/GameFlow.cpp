@@ -57,6 +57,7 @@ void GameFlow::StartGame() {
 
 void GameFlow::StartWinProcess() {
     _enemyTeam->OnKillAllEnemies().Remove<&GameFlow::StartWinProcess>(this);
+    _allEnemiesKilled = true;
     if (!_isGameEnded) _pendingEnd = _delayedCalls->CallAfterUnscaled(*this, WIN_GAME_DELAY, [this] { WinGame(); });
     _isGameEnded = true;
 }
@@ -76,10 +77,21 @@ void GameFlow::StartLoseProcess() {
 }
 
 void GameFlow::LoseGame() {
+    _isLost = true;
     _timeManager->ChangeTimeScaleInstant(0.0f);
     _onGameLose.Invoke();
     _analytics->LostLevel(_biomeProvider->CurrentBiomeIndex(), _biomeProvider->CurrentLevel());
     Engine::Log::Info("[GameFlow] Game loose.");
+}
+
+bool GameFlow::Revive() {
+    if (!_isLost) return false;
+    _isLost = false;
+    _isGameEnded = false;
+    _playerRunData->HealthData().OnDeath.Add<&GameFlow::StartLoseProcess>(this);
+    // The kill that reached the goal was ignored while the run was ending: it wins now.
+    if (_allEnemiesKilled) StartWinProcess();
+    return true;
 }
 
 void GameFlow::Deinitialize() {

@@ -45,14 +45,22 @@ public:
     void LoseGame();
     // Also cancels a pending end: the scene it would end is gone.
     void Deinitialize();
+    // Undoes a loss that has been announced: the run is on again and can end once more, in a win
+    // (at once scheduled if every enemy died meanwhile) or in another loss. False when the run is
+    // not lost.
+    bool Revive();
 
     bool IsGameEnded() const { return _isGameEnded; }
+    bool IsLost() const { return _isLost; }
 
 private:
     Engine::Event<> _onUpgradeStatisticsPhaseStarted;
     Engine::Event<> _onGameWin;
     Engine::Event<> _onGameLose;
     bool _isGameEnded = false;
+    bool _isLost = false;
+    // The kill goal was reached, even while the run was already ending (a revive then wins).
+    bool _allEnemiesKilled = false;
     DelayedCall _pendingEnd;
     IInitializer* _initializer = nullptr;
     ITimeManager* _timeManager = nullptr;

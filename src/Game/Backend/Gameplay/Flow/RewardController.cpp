@@ -23,6 +23,7 @@ void RewardController::Initialize() {
     _gameFlow->OnGameWin().Add<&RewardController::ClaimReward>(this);
     _gameFlow->OnGameLose().Add<&RewardController::ClaimReward>(this);
     _cachedCoinsReward = 0;
+    _claimedCoins = 0;
     _initializer->OnDeinitialized().Add<&RewardController::Deinitialize>(this);
 }
 
@@ -33,7 +34,15 @@ int RewardController::RewardToClaim() const {
     return static_cast<int>((percent / 100.0f) * static_cast<float>(_cachedCoinsReward));
 }
 
-void RewardController::ClaimReward() { _accountData->Gold().AddAmount(RewardToClaim()); }
+void RewardController::ClaimReward() {
+    _claimedCoins = _cachedCoinsReward;
+    _accountData->Gold().AddAmount(RewardToClaim());
+}
+
+void RewardController::OnRevive() {
+    _cachedCoinsReward -= _claimedCoins;
+    _claimedCoins = 0;
+}
 
 void RewardController::Deinitialize() {
     _initializer->OnDeinitialized().Remove<&RewardController::Deinitialize>(this);

@@ -80,7 +80,14 @@ void Enemy::Die() {
 }
 
 void Enemy::EveryFrame() {
-    if (_enemyData) GetTransform().SetPosition(_enemyData->Position());
+    if (!_enemyData) return;
+    const Engine::Vector3 position = _enemyData->Position();
+    Engine::Transform& transform = GetTransform();
+    if (_hasPlaced && position == _placed && transform.Version() == _placedVersion) return;
+    transform.SetPosition(position);
+    _placed = position;
+    _placedVersion = transform.Version();
+    _hasPlaced = true;
 }
 
 void Enemy::OnDestruction() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 #include "Game/Backend/Gameplay/Vfx/VFXType.h"
 #include "Game/Backend/SFX/SoundType.h"
 
@@ -73,6 +74,11 @@ private:
     Parts _parts;
     std::shared_ptr<Game::EnemyData> _enemyData;
     std::string _id;
+    // The place last written and the transform's version after it: a queued enemy that has not
+    // moved leaves its transform (and its body's sync) alone.
+    Engine::Vector3 _placed{0.0f};
+    unsigned _placedVersion = 0;
+    bool _hasPlaced = false;
     IEnemyTeam* _enemyTeam = nullptr;
     VfxPoolManager* _vfxPoolManager = nullptr;
     EnemyPoolSpawner* _poolSpawner = nullptr;

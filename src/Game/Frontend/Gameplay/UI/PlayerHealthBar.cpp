@@ -32,6 +32,16 @@ void PlayerHealthBar::OnFirstFrame() {
     Refresh(_healthData->Current(), _healthData->Max());
 }
 
+void PlayerHealthBar::ResumeRefreshing() {
+    if (_healthData || !_playerRunData) return;
+    if (PlayerAvatar* avatar = _playerAvatar.Get(); avatar && avatar->ShowOverHpBar()) return;
+    _healthData = &_playerRunData->HealthData();
+    _healthData->OnChangeHp.Add<static_cast<void (PlayerHealthBar::*)(const HealthChangeData&)>(
+        &PlayerHealthBar::Refresh)>(this);
+    _healthData->OnDeath.Add<&PlayerHealthBar::StopRefreshing>(this);
+    Refresh(_healthData->Current(), _healthData->Max());
+}
+
 void PlayerHealthBar::Refresh(const HealthChangeData& data) { Refresh(data.Current(), data.Max()); }
 
 void PlayerHealthBar::Refresh(int current, int max) {

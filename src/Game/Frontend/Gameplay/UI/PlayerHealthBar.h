@@ -28,6 +28,8 @@ public:
     void Refresh(const HealthChangeData& data);
     void Refresh(int current, int max);
     void StopRefreshing();
+    // A revived player: follow the hit points again (nothing when already following or hidden).
+    void ResumeRefreshing();
 
     bool IsListening() const { return _healthData != nullptr; }
 

@@ -67,6 +67,7 @@ TEST_F(CombatAllocationTest, SteadyFramesAllocateOnlyWhatASpawnNeeds) {
     copy.Edit("meta_upgrades.json", [](nlohmann::json& json) {
         DataCopy::Entry(json["upgrades"], "statisticType", "MaxHealth")["defaultValue"] = 1'000'000;
     });
+    copy.WithoutLevelUps();
     ASSERT_TRUE(Start({.dataDir = copy.Dir(), .endless = true}));
     LifeCounter counter;
     for (Game::EnemyTreadmillController* lane : runtime->FindAll<Game::EnemyTreadmillController>(true))

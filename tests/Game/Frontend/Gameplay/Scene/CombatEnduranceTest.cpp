@@ -42,6 +42,7 @@ TEST_F(CombatEnduranceTest, EndlessMinutesKeepObjectAndPoolCountsFlat) {
         DataCopy::Entry(json["upgrades"], "statisticType", "MaxHealth")["defaultValue"] = 1'000'000;
     });
     Engine::LogCapture log;
+    copy.WithoutLevelUps();
     ASSERT_TRUE(Start({.dataDir = copy.Dir(), .endless = true}));
     Gameplay().Resolve<Game::IPlayerRunData>().ApplyStatistics(Game::EStatistic::MagnetRange, 100.0f);
     KillCounter counter;

@@ -70,6 +70,13 @@ public:
         change(json);
         std::ofstream(_dir / file, std::ios::trunc) << json.dump(2);
     }
+    // No level is ever reached: a scene played with nobody to pick a perk would otherwise stop
+    // at the first level-up screen.
+    void WithoutLevelUps() const {
+        Edit("experience.json", [](nlohmann::json& json) {
+            for (auto& amount : json["experiences"]) amount = 1'000'000;
+        });
+    }
     // The entry of `list` whose `key` is `value` (an enemy by id, an upgrade by type).
     static nlohmann::json& Entry(nlohmann::json& list, const std::string& key, const std::string& value) {
         for (auto& entry : list)

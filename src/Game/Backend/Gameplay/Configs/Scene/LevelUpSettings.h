@@ -51,7 +51,7 @@ struct LevelUpSettings {
         float hudSlotSize = 96.0f;
         float hudSlotGap = 12.0f;
         float hudListY = 150.0f;
-        float hudLevelFont = 26.0f;
+        float hudLevelFont = 32.0f;
         // The pop-up with a perk's full card.
         MenuSettings::Box details{{960.0f, 520.0f}, {0.0f, 80.0f}, 46.0f};
         // The pause panel.

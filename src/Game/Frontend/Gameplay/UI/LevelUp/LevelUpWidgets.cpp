@@ -132,14 +132,15 @@ PerkCardView& BuildCard(Engine::SceneObject& root, const LevelUpStyle& style, bo
     const float textLeft = 2.0f * pad + l.cardIconSize;
     const float nameHeight = 1.3f * l.nameFont;
     auto& name = RichLabel(root, "Name",
-                           {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {textLeft, -pad}, {-textLeft - 2.0f * pad - l.badgeSize.x, nameHeight}},
+                           {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {textLeft, -pad}, {-textLeft - pad, nameHeight}},
                            l.nameFont, style.text, HorizontalAlignment::Left);
-    Engine::SceneObject& badge = Element(root, "NewBadge", At({1.0f, 1.0f}, {-pad, -pad - 0.5f * (nameHeight - l.badgeSize.y)}, l.badgeSize));
+    // A sticker on the top edge, clear of a long name and of the description's lines.
+    Engine::SceneObject& badge = Element(root, "NewBadge", At({1.0f, 1.0f}, {-pad, 0.5f * l.badgeSize.y}, l.badgeSize));
     Shape(badge, ImageShape::RoundedRectangle, style.badge, 0.5f * l.badgeSize.y);
     Label(Element(badge, "Label", Inset(0.0f, 0.0f)), l.badgeFont, style.badgeText, HorizontalAlignment::Center).SetText(t.newBadge);
     auto& description = RichLabel(root, "Description",
-                                  {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {textLeft, -2.0f * pad - nameHeight},
-                                   {-textLeft - pad, -3.0f * pad - nameHeight}},
+                                  {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {textLeft, -1.5f * pad - nameHeight},
+                                   {-textLeft - pad, -2.5f * pad - nameHeight}},
                                   l.descriptionFont, style.dimText, HorizontalAlignment::Left);
     description.SetWordWrap(true);
     description.SetAlignment(HorizontalAlignment::Left, Engine::UI::VerticalAlignment::Top);
