@@ -21,6 +21,7 @@
 #include "Game/Frontend/Meta/MainMenu/BiomeLevelIndicator.h"
 #include "Game/Frontend/Meta/MainMenu/BiomeView.h"
 #include "Game/Frontend/Meta/MainMenu/MainMenuView.h"
+#include "Game/Frontend/Meta/MainMenu/MenuColumn.h"
 #include "Game/Frontend/Meta/MainMenu/MenuKeyboard.h"
 #include "Game/Frontend/Meta/MetaStatistics/MetaStatisticWidget.h"
 #include "Game/Frontend/Meta/MetaStatistics/UpgradeWindowBuilder.h"
@@ -169,8 +170,9 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
     Shape(Element(canvasObject, "Backdrop", Inset(0.0f, 0.0f)), ImageShape::Rectangle, style.backdrop);
 
     BuildTopBar(canvasObject, style);
-    Line(canvasObject, "Title", Centered(l.title), l.title.fontSize, style.accent, HorizontalAlignment::Center)
-        .SetText("LANEBREAKER");
+    Engine::UI::Text& title =
+        Line(canvasObject, "Title", Centered(l.title), l.title.fontSize, style.accent, HorizontalAlignment::Center);
+    title.SetText("LANEBREAKER");
 
     Engine::SceneObject& cards = Element(canvasObject, "BiomeCards", Centered(l.card));
     Engine::UI::Button& previous = ArrowButton(canvasObject, "PreviousBiome", l.previous, false, style);
@@ -181,6 +183,10 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
         LabelButton(canvasObject, "Endless", Centered(l.endless), style.track, "ENDLESS", l.endless.fontSize, style.text, style);
     Engine::UI::Button& upgrades = LabelButton(canvasObject, "Upgrades", Centered(l.upgrades), style.track, "UPGRADES",
                                                l.upgrades.fontSize, style.text, style);
+
+    canvasObject.AddComponent<MenuColumn>().SetMembers({start.Object().GetComponent<Engine::UI::UIRect>(),
+                                                        endless.Object().GetComponent<Engine::UI::UIRect>(),
+                                                        upgrades.Object().GetComponent<Engine::UI::UIRect>()});
 
     auto& menu = canvasObject.AddComponent<MainMenuView>();
     start.OnClick.Add<&MainMenuView::OnClickNormal>(&menu);
@@ -195,6 +201,8 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
     UpgradeWindowView& window =
         UpgradeWindowBuilder::Build(canvasObject, data.menu, data.run.metaDescriptors, UpgradeWindowBuilder::Kind::Menu);
     upgrades.OnClick.Add<&UpgradeWindowView::Open>(&window);
+    // The window's top edge would cut the title in half; its own title names the screen meanwhile.
+    window.SetHiddenWhileOpen(&title.Object());
 
     MenuKeyboard::Widgets keys;
     keys.window = &window;

@@ -66,12 +66,17 @@ MetaStatisticWidget& BuildWidget(Engine::SceneObject& panel, const MetaStatistic
     Engine::UI::Button& buy = LabelButton(card, "Buy", HudWidgets::At({1.0f, 0.0f}, {-pad, pad}, l.buyButton),
                                           style.priceAffordable, "", l.widgetFont, style.text, style);
     auto& cost = Line(buy.Object(), "Cost", HudWidgets::Inset(0.0f, 0.0f), l.widgetFont, style.text, HorizontalAlignment::Center);
+    const Engine::Color maxedText = HudWidgets::ColourOf(style.settings.palette.priceMaxedText);
+    auto& maxed = Line(buy.Object(), "Maxed", HudWidgets::Inset(0.0f, 0.0f), l.widgetFont, maxedText, HorizontalAlignment::Center);
+    maxed.SetText(style.settings.texts.maxedPrice);
+    maxed.Object().SetActive(false);
 
     auto& widget = card.AddComponent<MetaStatisticWidget>();
     MetaStatisticWidget::Widgets w;
     w._button = &buy;
     w._availabelSprite = {style.priceAffordable, style.text};
     w._notAvailabelSprite = {style.priceUnaffordable, style.dimText};
+    w._maxedSprite = {HudWidgets::ColourOf(style.settings.palette.priceMaxed), maxedText};
     w._costBackground = buy.Object().GetComponent<Engine::UI::Image>();
     w._icon = &icon;
     w._background = &background;
@@ -79,6 +84,7 @@ MetaStatisticWidget& BuildWidget(Engine::SceneObject& panel, const MetaStatistic
     w._bonusText = &bonus;
     w._costText = &cost;
     w._levelText = &level;
+    w._maxedText = &maxed;
     w._bonusColor = style.bonus;
     widget.SetUp(upgrade, w);
     return widget;
