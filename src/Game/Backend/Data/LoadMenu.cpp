@@ -107,16 +107,24 @@ void ReadAnimation(const JsonReader& reader, MenuSettings::Animation& out) {
 }
 
 void ReadTexts(const JsonReader& reader, MenuSettings::Texts& out) {
-    reader.ExpectOnly({"maxedPrice"});
-    if (!reader.Has("maxedPrice")) return;
-    std::string text;
-    if (!DataFields::StringField(reader, "maxedPrice", text)) return;
-    // An empty label would bring back the blank button it replaces.
-    if (text.empty()) {
-        reader.FieldError("maxedPrice", "must not be empty");
-        return;
+    using Texts = MenuSettings::Texts;
+    static constexpr std::pair<const char*, std::string Texts::*> FIELDS[] = {
+        {"maxedPrice", &Texts::maxedPrice}, {"title", &Texts::title},       {"play", &Texts::play},
+        {"endless", &Texts::endless},       {"upgrades", &Texts::upgrades}, {"upgradesTitle", &Texts::upgradesTitle},
+        {"close", &Texts::close},
+    };
+    reader.ExpectOnly({"maxedPrice", "title", "play", "endless", "upgrades", "upgradesTitle", "close"});
+    for (const auto& [name, member] : FIELDS) {
+        if (!reader.Has(name)) continue;
+        std::string text;
+        if (!DataFields::StringField(reader, name, text)) continue;
+        // An empty label would leave a blank button or heading.
+        if (text.empty()) {
+            reader.FieldError(name, "must not be empty");
+            continue;
+        }
+        out.*member = std::move(text);
     }
-    out.maxedPrice = std::move(text);
 }
 
 }  // namespace

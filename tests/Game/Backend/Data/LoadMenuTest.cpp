@@ -21,7 +21,7 @@ json GoodFile() {
         "animation": {"popInSeconds": 0.3, "popInStartScale": 0.7, "popInPeakScale": 1.1, "glowTurnSeconds": 8, "glowRays": 4},
         "icons": {"coin": [{"shape": "circle", "colour": "#F2C45A", "size": [0.6, 0.6]},
                            {"shape": "ring", "colour": "#C99A2E", "position": [0, 0.1], "thickness": 0.2, "angle": 45}]},
-        "texts": {"maxedPrice": "TOP"}
+        "texts": {"maxedPrice": "TOP", "play": "GO"}
     })");
 }
 
@@ -39,6 +39,8 @@ TEST(LoadMenuTest, GoodFileGivesTheMenuValues) {
     EXPECT_FLOAT_EQ(menu.palette.dim.a, 0xB0 / 255.0f);
     EXPECT_FLOAT_EQ(menu.palette.priceMaxed.g, 0x34 / 255.0f);
     EXPECT_EQ(menu.texts.maxedPrice, "TOP");
+    EXPECT_EQ(menu.texts.play, "GO");
+    EXPECT_EQ(menu.texts.endless, "ENDLESS") << "a text left out keeps its default";
     EXPECT_FLOAT_EQ(menu.layout.margin, 30.0f);
     EXPECT_FLOAT_EQ(menu.layout.card.size.y, 800.0f);
     EXPECT_FLOAT_EQ(menu.layout.card.fontSize, 60.0f);
@@ -99,7 +101,8 @@ TEST(LoadMenuTest, EachMistakeIsOneLine) {
          "data/menu.json: texts.maxedPrice: must not be empty"},
         {"a maxed label that is a number", [](json& f) { f["texts"]["maxedPrice"] = 5; },
          "data/menu.json: texts.maxedPrice: must be a string"},
-        {"an unknown text", [](json& f) { f["texts"]["title"] = "X"; }, "data/menu.json: texts: unknown field \"title\""},
+        {"an unknown text", [](json& f) { f["texts"]["subtitle"] = "X"; }, "data/menu.json: texts: unknown field \"subtitle\""},
+        {"a blank start label", [](json& f) { f["texts"]["play"] = ""; }, "data/menu.json: texts.play: must not be empty"},
     };
     for (const auto& c : cases) {
         json file = GoodFile();

@@ -163,6 +163,7 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
     scene.SetQuitsOnEscape(false);
     const MenuStyle style(data.menu);
     const MenuSettings::Layout& l = data.menu.layout;
+    const MenuSettings::Texts& texts = data.menu.texts;
 
     Engine::SceneObject& canvasObject = scene.CreateObject("MenuCanvas");
     auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
@@ -172,16 +173,16 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
     BuildTopBar(canvasObject, style);
     Engine::UI::Text& title =
         Line(canvasObject, "Title", Centered(l.title), l.title.fontSize, style.accent, HorizontalAlignment::Center);
-    title.SetText("LANEBREAKER");
+    title.SetText(texts.title);
 
     Engine::SceneObject& cards = Element(canvasObject, "BiomeCards", Centered(l.card));
     Engine::UI::Button& previous = ArrowButton(canvasObject, "PreviousBiome", l.previous, false, style);
     Engine::UI::Button& next = ArrowButton(canvasObject, "NextBiome", l.next, true, style);
     Engine::UI::Button& start =
-        LabelButton(canvasObject, "Start", Centered(l.start), style.accent, "PLAY", l.start.fontSize, style.accentText, style);
+        LabelButton(canvasObject, "Start", Centered(l.start), style.accent, texts.play, l.start.fontSize, style.accentText, style);
     Engine::UI::Button& endless =
-        LabelButton(canvasObject, "Endless", Centered(l.endless), style.track, "ENDLESS", l.endless.fontSize, style.text, style);
-    Engine::UI::Button& upgrades = LabelButton(canvasObject, "Upgrades", Centered(l.upgrades), style.track, "UPGRADES",
+        LabelButton(canvasObject, "Endless", Centered(l.endless), style.track, texts.endless, l.endless.fontSize, style.text, style);
+    Engine::UI::Button& upgrades = LabelButton(canvasObject, "Upgrades", Centered(l.upgrades), style.track, texts.upgrades,
                                                l.upgrades.fontSize, style.text, style);
 
     canvasObject.AddComponent<MenuColumn>().SetMembers({start.Object().GetComponent<Engine::UI::UIRect>(),

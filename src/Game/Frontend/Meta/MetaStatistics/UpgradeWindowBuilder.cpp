@@ -111,7 +111,7 @@ UpgradeWindowView& UpgradeWindowBuilder::Build(Engine::SceneObject& parent, cons
     const float top = 0.5f * l.window.size.y;
     Line(panel, "Title", Centered({l.window.size.x, l.window.fontSize * 1.4f}, {0.0f, top - l.margin - 0.7f * l.window.fontSize}),
          l.window.fontSize, style.text, HorizontalAlignment::Center)
-        .SetText("UPGRADES");
+        .SetText(settings.texts.upgradesTitle);
     const float goldY = top - 2.0f * l.margin - 1.4f * l.window.fontSize - 0.7f * l.widgetFont;
     Engine::SceneObject& goldRow = HudWidgets::Element(panel, "Gold", Centered({l.window.size.x, l.widgetFont * 1.4f}, {0.0f, goldY}));
     BuildGoldCounter(goldRow, l.widgetFont * 1.1f, settings);
@@ -122,7 +122,7 @@ UpgradeWindowView& UpgradeWindowBuilder::Build(Engine::SceneObject& parent, cons
         widgets.push_back(&BuildWidget(panel, upgrade, y, style));
         y -= l.widgetHeight + l.widgetGap;
     }
-    Engine::UI::Button& close = LabelButton(panel, "Close", Centered(l.close), style.track, "CLOSE", l.close.fontSize, style.text, style);
+    Engine::UI::Button& close = LabelButton(panel, "Close", Centered(l.close), style.track, settings.texts.close, l.close.fontSize, style.text, style);
 
     UpgradeWindowView* window = nullptr;
     if (kind == Kind::Menu) {

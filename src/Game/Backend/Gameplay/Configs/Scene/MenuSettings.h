@@ -98,6 +98,12 @@ struct MenuSettings {
     // Words the menu shows that are not names from other data files.
     struct Texts {
         std::string maxedPrice = "MAX";  // on the price button of a fully upgraded card
+        std::string title = "LANEBREAKER";
+        std::string play = "PLAY";
+        std::string endless = "ENDLESS";
+        std::string upgrades = "UPGRADES";        // the menu's button that opens the upgrade window
+        std::string upgradesTitle = "UPGRADES";   // the upgrade window's heading
+        std::string close = "CLOSE";              // the upgrade window's close button
     };
 
     Palette palette;
