@@ -1,5 +1,7 @@
 #include "Game/Frontend/Shared/DebugTools/DebugCanvasBuilder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Engine/Core/Scene.h"
@@ -112,7 +114,7 @@ Engine::UI::Text& DebugCanvasBuilder::AddCounter(const char* name) {
 void DebugCanvasBuilder::AddMoneyAndReset() {
     Engine::SceneObject& row = AddRow("Account");
     Engine::SceneObject& gold = RowButton(row, "AddGold",
-                                          "+" + std::to_string(_settings.moneyValue) + " " + _settings.texts.gold, 0, 2)
+                                          fmt::format("+{} {}", _settings.moneyValue, _settings.texts.gold), 0, 2)
                                     .Object();
     auto& money = gold.AddComponent<MoneyCheat>();
     money.SetMoneyValue(_settings.moneyValue);
