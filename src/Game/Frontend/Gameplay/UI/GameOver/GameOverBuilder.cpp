@@ -42,6 +42,7 @@
 #include "Game/Frontend/Meta/Widgets/SpinningGlow.h"
 #include "Game/Utilities/DependencyInjection/IDependencyProvider.h"
 #include "Game/Utilities/IInitializer.h"
+#include "Game/Frontend/UI/CanvasOrder.h"
 
 namespace Game {
 
@@ -58,9 +59,6 @@ using HudWidgets::Shape;
 using MenuWidgets::LabelButton;
 using MenuWidgets::Line;
 using Box = PanelSettings::Box;
-
-// Over the HUD (10) and its damage flash (20).
-constexpr int PANELS_ORDER = 30;
 
 struct Palette {
     Engine::Color dim, panel, text, dimText, accent, accentText, button, win, lose, glow, prompt;
@@ -258,7 +256,7 @@ void GameOverBuilder::Build(GameplayBuild& build) {
     Engine::SceneObject& canvasObject = build.scene.CreateObject("PanelsCanvas");
     auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
     canvas.SetReferenceResolution(Engine::UI::Canvas::DEFAULT_REFERENCE_RESOLUTION);
-    canvas.SetSortOrder(PANELS_ORDER);
+    canvas.SetSortOrder(CanvasOrder::PANELS);
 
     Engine::UI::Button& tap = BuildTapToPlay(canvasObject, look);
     // Beside tap-to-play: the screen above its prompt strip.
