@@ -9,6 +9,7 @@ command -v xvfb-run > /dev/null || { echo "refresh_goldens: xvfb-run is needed (
 golden="$(cd "$(dirname "$0")/.." && pwd)/tests/data/golden"
 cmake --build "$build" --target unit_tests
 # A screen taken out of the test's table loses its golden too.
+mkdir -p "$golden"
 rm -f "$golden"/*.png
 LB_GOLDEN_REFRESH=1 ctest --test-dir "$build" -R '^GoldenScreens/' -j 4 --output-on-failure
 ls -l "$golden"

@@ -1,5 +1,6 @@
 #include "Game/Backend/Data/LoadEnemyScene.h"
 
+#include <algorithm>
 #include <set>
 
 #include "Engine/Core/Color.h"
@@ -8,6 +9,9 @@
 
 namespace Game {
 namespace {
+
+// Canvas units of a label's panel; the label's scale turns them into world units.
+constexpr float MAX_PANEL = 2000.0f;
 
 float Positive(const JsonReader& reader, std::string_view key, float fallback) {
     const float value = reader.Float(key, fallback);
@@ -37,6 +41,22 @@ Engine::Vector3 Triple(const JsonReader& reader, std::string_view key, Engine::V
     return {node[0].get<float>(), node[1].get<float>(), node[2].get<float>()};
 }
 
+// A panel's width and height, each above 0 and at most MAX_PANEL.
+Engine::Vector2 PanelSize(const JsonReader& reader, std::string_view key, Engine::Vector2 fallback) {
+    if (!reader.Has(key)) return fallback;
+    const auto& node = reader.Node()[std::string(key)];
+    if (!node.is_array() || node.size() != 2 || !node[0].is_number() || !node[1].is_number()) {
+        reader.FieldError(key, "must be a list of 2 numbers");
+        return fallback;
+    }
+    const Engine::Vector2 size{node[0].get<float>(), node[1].get<float>()};
+    if (!(size.x > 0.0f && size.y > 0.0f && size.x <= MAX_PANEL && size.y <= MAX_PANEL)) {
+        reader.FieldError(key, "each side must be above 0 and at most 2000");
+        return fallback;
+    }
+    return size;
+}
+
 void ReadLanes(const JsonReader& r, EnemySceneSettings::Lanes& out) {
     r.ExpectOnly({"delayBetweenFirstWave", "delayBetweenWaves"});
     out.delayBetweenFirstWave = DataFields::NonNegativeFloat(r, "delayBetweenFirstWave", out.delayBetweenFirstWave);
@@ -45,9 +65,15 @@ void ReadLanes(const JsonReader& r, EnemySceneSettings::Lanes& out) {
 }
 
 void ReadLabel(const JsonReader& r, EnemySceneSettings::WaveLabel& out) {
-    r.ExpectOnly({"offset", "stagger", "fontSize", "scale", "tilt", "color", "panel"});
+    r.ExpectOnly({"offset", "stagger", "panelSize", "cornerRadius", "wordWrap", "fontSize", "scale", "tilt", "color", "panel"});
     out.offset = Triple(r, "offset", out.offset);
     out.stagger = Triple(r, "stagger", out.stagger);
+    out.panelSize = PanelSize(r, "panelSize", out.panelSize);
+    out.cornerRadius = r.Float("cornerRadius", out.cornerRadius, {0.0f, MAX_PANEL});
+    // A radius past half the smaller side would fold the rounded corners into each other.
+    if (2.0f * out.cornerRadius > std::min(out.panelSize.x, out.panelSize.y))
+        r.FieldError("cornerRadius", "must be at most half the smaller side of panelSize");
+    out.wordWrap = r.Bool("wordWrap", out.wordWrap);
     out.fontSize = Positive(r, "fontSize", out.fontSize);
     out.scale = Positive(r, "scale", out.scale);
     out.tilt = r.Float("tilt", out.tilt);

@@ -1,7 +1,9 @@
 #include "Game/Backend/Data/LoadMenu.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "Game/Backend/Data/ColourVectorField.h"
 #include "Game/Backend/Data/DataFields.h"
@@ -34,7 +36,7 @@ void ReadBox(const JsonReader& parent, std::string_view key, MenuSettings::Box& 
 
 void ReadPalette(const JsonReader& reader, MenuSettings::Palette& out) {
     reader.ExpectOnly({"backdrop", "panel", "card", "track", "text", "dimText", "accent", "accentText", "completed",
-                       "current", "locked", "priceAffordable", "priceUnaffordable", "bonus", "dim", "glow"});
+                       "current", "locked", "priceAffordable", "priceUnaffordable", "priceMaxed", "priceMaxedText", "bonus", "dim", "glow"});
     DataFields::Colour(reader, "backdrop", out.backdrop);
     DataFields::Colour(reader, "panel", out.panel);
     DataFields::Colour(reader, "card", out.card);
@@ -48,6 +50,8 @@ void ReadPalette(const JsonReader& reader, MenuSettings::Palette& out) {
     DataFields::Colour(reader, "locked", out.locked);
     DataFields::Colour(reader, "priceAffordable", out.priceAffordable);
     DataFields::Colour(reader, "priceUnaffordable", out.priceUnaffordable);
+    DataFields::Colour(reader, "priceMaxed", out.priceMaxed);
+    DataFields::Colour(reader, "priceMaxedText", out.priceMaxedText);
     DataFields::Colour(reader, "bonus", out.bonus);
     DataFields::Colour(reader, "dim", out.dim);
     DataFields::Colour(reader, "glow", out.glow);
@@ -102,6 +106,27 @@ void ReadAnimation(const JsonReader& reader, MenuSettings::Animation& out) {
     if (out.popInPeakScale < out.popInStartScale) reader.FieldError("popInPeakScale", "must be at least popInStartScale");
 }
 
+void ReadTexts(const JsonReader& reader, MenuSettings::Texts& out) {
+    using Texts = MenuSettings::Texts;
+    static constexpr std::pair<const char*, std::string Texts::*> FIELDS[] = {
+        {"maxedPrice", &Texts::maxedPrice}, {"title", &Texts::title},       {"play", &Texts::play},
+        {"endless", &Texts::endless},       {"upgrades", &Texts::upgrades}, {"upgradesTitle", &Texts::upgradesTitle},
+        {"close", &Texts::close},
+    };
+    reader.ExpectOnly({"maxedPrice", "title", "play", "endless", "upgrades", "upgradesTitle", "close"});
+    for (const auto& [name, member] : FIELDS) {
+        if (!reader.Has(name)) continue;
+        std::string text;
+        if (!DataFields::StringField(reader, name, text)) continue;
+        // An empty label would leave a blank button or heading.
+        if (text.empty()) {
+            reader.FieldError(name, "must not be empty");
+            continue;
+        }
+        out.*member = std::move(text);
+    }
+}
+
 }  // namespace
 
 bool LoadMenu(const std::filesystem::path& dataDir, const std::string& labelDir, DataErrors& errors, MenuSettings& out) {
@@ -110,12 +135,13 @@ bool LoadMenu(const std::filesystem::path& dataDir, const std::string& labelDir,
     auto json = JsonReader::ParseFile(dataDir / "menu.json", label, errors);
     if (!json) return false;
     JsonReader root(*json, label, "", errors);
-    root.ExpectOnly({"palette", "layout", "animation", "icons"});
+    root.ExpectOnly({"palette", "layout", "animation", "texts", "icons"});
 
     MenuSettings menu;
     if (auto palette = root.OptionalObject("palette")) ReadPalette(*palette, menu.palette);
     if (auto layout = root.OptionalObject("layout")) ReadLayout(*layout, menu.layout);
     if (auto animation = root.OptionalObject("animation")) ReadAnimation(*animation, menu.animation);
+    if (auto texts = root.OptionalObject("texts")) ReadTexts(*texts, menu.texts);
     DataFields::IconShapes(root, menu.icons);
     if (errors.Count() != before) return false;
     out = std::move(menu);

@@ -44,7 +44,7 @@ void ReadBox(const JsonReader& parent, std::string_view key, PanelSettings::Box&
 
 void ReadPalette(const JsonReader& reader, PanelSettings::Palette& out) {
     reader.ExpectOnly({"dim", "panel", "text", "dimText", "accent", "accentText", "button", "win", "lose", "glow",
-                       "prompt", "perk"});
+                       "prompt"});
     DataFields::Colour(reader, "dim", out.dim);
     DataFields::Colour(reader, "panel", out.panel);
     DataFields::Colour(reader, "text", out.text);
@@ -56,12 +56,11 @@ void ReadPalette(const JsonReader& reader, PanelSettings::Palette& out) {
     DataFields::Colour(reader, "lose", out.lose);
     DataFields::Colour(reader, "glow", out.glow);
     DataFields::Colour(reader, "prompt", out.prompt);
-    DataFields::Colour(reader, "perk", out.perk);
 }
 
 void ReadLayout(const JsonReader& reader, PanelSettings::Layout& out) {
     reader.ExpectOnly({"cornerRadius", "winPanel", "losePanel", "title", "glowSize", "level", "gold", "perksCaption",
-                       "perks", "perkWidth", "perkGap", "nextLevel", "winMenu", "retry", "revive", "loseMenu",
+                       "perks", "perkGap", "nextLevel", "winMenu", "retry", "revive", "loseMenu",
                        "prompt"});
     out.cornerRadius = reader.Float("cornerRadius", out.cornerRadius, {0.0f, 1000.0f});
     ReadBox(reader, "winPanel", out.winPanel);
@@ -72,7 +71,6 @@ void ReadLayout(const JsonReader& reader, PanelSettings::Layout& out) {
     ReadBox(reader, "gold", out.gold);
     ReadBox(reader, "perksCaption", out.perksCaption);
     ReadBox(reader, "perks", out.perks);
-    out.perkWidth = reader.Float("perkWidth", out.perkWidth, SIZE);
     out.perkGap = reader.Float("perkGap", out.perkGap, {0.0f, 1000.0f});
     ReadBox(reader, "nextLevel", out.nextLevel);
     ReadBox(reader, "winMenu", out.winMenu);

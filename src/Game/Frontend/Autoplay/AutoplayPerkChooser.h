@@ -32,6 +32,9 @@ public:
     static constexpr const char* SCREEN_PATH = "LevelUpCanvas/LevelUp";
     static constexpr const char* CARDS_PATH = "LevelUpCanvas/LevelUp/Content/Cards";
     static constexpr const char* REROLL_PATH = "LevelUpCanvas/LevelUp/Content/Reroll";
+    // Its own finger, apart from the panels' tapper (AutoplayTapper::FINGER_ID), the tutorial
+    // guide's drag (8) and the pilot's (11, 12).
+    static constexpr int FINGER_ID = 9;
 
     static Decision Decide(const std::vector<Offer>& offers, bool canReroll);
 
@@ -45,7 +48,7 @@ public:
     int Picks() const { return _picks; }
 
 private:
-    AutoplayTapper _tapper;
+    AutoplayTapper _tapper{FINGER_ID};
     int _rerolls = 0;
     int _picks = 0;
 };

@@ -11,7 +11,7 @@
 namespace Game {
 
 void AutoplayTapper::Unbind() {
-    if (_input && _down) _input->InjectPointerUp(FINGER_ID, _at);
+    if (_input && _down) _input->InjectPointerUp(_fingerId, _at);
     _down = false;
     _input = nullptr;
 }
@@ -40,7 +40,7 @@ bool AutoplayTapper::Tappable(const Engine::Scene& scene, std::string_view path)
 bool AutoplayTapper::Tap(const Engine::Scene& scene, std::string_view path) {
     if (!_input || _down || !Tappable(scene, path)) return false;
     _at = CenterOf(*scene.Find(path));
-    _input->InjectPointerDown(FINGER_ID, _at);
+    _input->InjectPointerDown(_fingerId, _at);
     _down = true;
     _last = path;
     return true;
@@ -48,7 +48,7 @@ bool AutoplayTapper::Tap(const Engine::Scene& scene, std::string_view path) {
 
 void AutoplayTapper::Update() {
     if (!_input || !_down) return;
-    _input->InjectPointerUp(FINGER_ID, _at);
+    _input->InjectPointerUp(_fingerId, _at);
     _down = false;
 }
 

@@ -18,8 +18,11 @@ namespace Game {
 // on that spot would reach it.
 class AutoplayTapper {
 public:
-    // A pointer id of its own, apart from the pilot's move and aim fingers and the mouse.
+    // The default pointer id, apart from the pilot's move and aim fingers and the mouse. Hands that
+    // may tap in the same frame take ids of their own: a second press with a held id is dropped.
     static constexpr int FINGER_ID = 7;
+
+    explicit AutoplayTapper(int fingerId = FINGER_ID) : _fingerId(fingerId) {}
 
     void Bind(Engine::Input& input) { _input = &input; }
     void Unbind();
@@ -41,6 +44,7 @@ public:
     static Engine::Vector2 CenterOf(const Engine::SceneObject& object);
 
 private:
+    int _fingerId;
     Engine::Input* _input = nullptr;
     Engine::Vector2 _at{0.0f};
     bool _down = false;

@@ -41,6 +41,7 @@
 #include "Game/Frontend/Tutorials/Views/TutorialScaleAnimation.h"
 #include "Game/Frontend/Tutorials/Views/TutorialUITargetView.h"
 #include "Game/Utilities/IInitializer.h"
+#include "Game/Frontend/UI/CanvasOrder.h"
 
 namespace Game {
 
@@ -220,7 +221,7 @@ void TutorialBuilder::Build(GameplayBuild& build) {
     SceneObject& root = build.scene.CreateObject("Tutorials");
     auto& canvas = root.AddComponent<Engine::UI::Canvas>();
     canvas.SetReferenceResolution(Engine::UI::Canvas::DEFAULT_REFERENCE_RESOLUTION);
-    canvas.SetSortOrder(CANVAS_ORDER);
+    canvas.SetSortOrder(CanvasOrder::TUTORIAL);
     root.AddComponent<TutorialSystem>();
     for (const auto& tutorial : settings.tutorials) {
         DataErrors errors;

@@ -19,9 +19,6 @@ struct GameplayBuild;
 // ("Tutorials/KEY/Steps"). Called after every other area, so the objects steps name exist.
 class TutorialBuilder {
 public:
-    // Draws over the HUD and the screens of a run, so a hint can explain them.
-    static constexpr int CANVAS_ORDER = 100;
-
     static void Build(GameplayBuild& build);
     // Reports, one line each, every scene object a tutorial names that the scene lacks or that
     // cannot do what the step needs (a tap target that is no button...). A tutorial with such a

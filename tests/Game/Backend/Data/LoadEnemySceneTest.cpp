@@ -16,7 +16,7 @@ using nlohmann::json;
 json GoodFile() {
     return json::parse(R"({
         "lanes": { "delayBetweenFirstWave": 5.0, "delayBetweenWaves": 3.5 },
-        "waveLabel": { "offset": [0, 2, 0], "fontSize": 50, "scale": 0.01, "tilt": 30, "color": "#FFFFFF", "panel": "#10203080" },
+        "waveLabel": { "offset": [0, 2, 0], "panelSize": [160, 120], "cornerRadius": 30, "wordWrap": true, "fontSize": 50, "scale": 0.01, "tilt": 30, "color": "#FFFFFF", "panel": "#10203080" },
         "hitFlash": { "duration": 0.12, "color": "#FFEECC" },
         "wobble": { "force": 0.8, "speed": 0.5 },
         "projectileSpeed": 12,
@@ -52,6 +52,9 @@ TEST(LoadEnemySceneTest, GoodFileLoadsEveryValue) {
     EXPECT_FLOAT_EQ(settings.lanes.delayBetweenWaves, 3.5f);
     EXPECT_EQ(settings.waveLabel.offset, Engine::Vector3(0, 2, 0));
     EXPECT_FLOAT_EQ(settings.waveLabel.panel.w, 128.0f / 255.0f);
+    EXPECT_EQ(settings.waveLabel.panelSize, Engine::Vector2(160, 120));
+    EXPECT_FLOAT_EQ(settings.waveLabel.cornerRadius, 30.0f);
+    EXPECT_TRUE(settings.waveLabel.wordWrap);
     EXPECT_FLOAT_EQ(settings.hitFlash.duration, 0.12f);
     EXPECT_FLOAT_EQ(settings.wobble.force, 0.8f);
     EXPECT_FLOAT_EQ(settings.projectileSpeed, 12.0f);
@@ -77,6 +80,14 @@ TEST(LoadEnemySceneTest, EachMistakeIsOneLine) {
          "data/enemy_scene.json: waveLabel.offset: must be a list of 3 numbers"},
         {"tilt past upright", [](json& f) { f["waveLabel"]["tilt"] = 120; },
          "data/enemy_scene.json: waveLabel.tilt: must be between 0 and 90"},
+        {"a label with no width", [](json& f) { f["waveLabel"]["panelSize"] = json::array({0, 120}); },
+         "data/enemy_scene.json: waveLabel.panelSize: each side must be above 0 and at most 2000"},
+        {"a label size of one number", [](json& f) { f["waveLabel"]["panelSize"] = json::array({160}); },
+         "data/enemy_scene.json: waveLabel.panelSize: must be a list of 2 numbers"},
+        {"corners rounder than the panel", [](json& f) { f["waveLabel"]["cornerRadius"] = 61; },
+         "data/enemy_scene.json: waveLabel.cornerRadius: must be at most half the smaller side of panelSize"},
+        {"wrap written as a word", [](json& f) { f["waveLabel"]["wordWrap"] = "yes"; },
+         "data/enemy_scene.json: waveLabel.wordWrap: must be true or false"},
         {"standing projectiles", [](json& f) { f["projectileSpeed"] = 0; },
          "data/enemy_scene.json: projectileSpeed: must be above 0"},
         {"invisible enemy", [](json& f) { f["enemies"]["enemy_bomb"]["size"] = 0; },

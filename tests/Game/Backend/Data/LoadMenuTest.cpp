@@ -15,12 +15,13 @@ using nlohmann::json;
 
 json GoodFile() {
     return json::parse(R"({
-        "palette": {"accent": "#F2C45A", "dim": "#05070DB0"},
+        "palette": {"accent": "#F2C45A", "dim": "#05070DB0", "priceMaxed": "#3D3422"},
         "layout": {"margin": 30, "card": {"size": [700, 800], "position": [0, 100], "fontSize": 60}, "markerSize": 50,
                    "buyButton": [280, 100]},
         "animation": {"popInSeconds": 0.3, "popInStartScale": 0.7, "popInPeakScale": 1.1, "glowTurnSeconds": 8, "glowRays": 4},
         "icons": {"coin": [{"shape": "circle", "colour": "#F2C45A", "size": [0.6, 0.6]},
-                           {"shape": "ring", "colour": "#C99A2E", "position": [0, 0.1], "thickness": 0.2, "angle": 45}]}
+                           {"shape": "ring", "colour": "#C99A2E", "position": [0, 0.1], "thickness": 0.2, "angle": 45}]},
+        "texts": {"maxedPrice": "TOP", "play": "GO"}
     })");
 }
 
@@ -36,6 +37,10 @@ TEST(LoadMenuTest, GoodFileGivesTheMenuValues) {
     ASSERT_TRUE(Load(GoodFile(), errors, menu)) << (errors.Empty() ? "" : errors.Lines().front());
     EXPECT_FLOAT_EQ(menu.palette.accent.r, 0xF2 / 255.0f);
     EXPECT_FLOAT_EQ(menu.palette.dim.a, 0xB0 / 255.0f);
+    EXPECT_FLOAT_EQ(menu.palette.priceMaxed.g, 0x34 / 255.0f);
+    EXPECT_EQ(menu.texts.maxedPrice, "TOP");
+    EXPECT_EQ(menu.texts.play, "GO");
+    EXPECT_EQ(menu.texts.endless, "ENDLESS") << "a text left out keeps its default";
     EXPECT_FLOAT_EQ(menu.layout.margin, 30.0f);
     EXPECT_FLOAT_EQ(menu.layout.card.size.y, 800.0f);
     EXPECT_FLOAT_EQ(menu.layout.card.fontSize, 60.0f);
@@ -92,6 +97,12 @@ TEST(LoadMenuTest, EachMistakeIsOneLine) {
         {"an icon that is not a list", [](json& f) { f["icons"]["coin"] = 3; },
          "data/menu.json: icons.coin: must be a list of shapes"},
         {"unknown field", [](json& f) { f["layout"]["cardSize"] = 3; }, "data/menu.json: layout: unknown field \"cardSize\""},
+        {"a blank maxed label", [](json& f) { f["texts"]["maxedPrice"] = ""; },
+         "data/menu.json: texts.maxedPrice: must not be empty"},
+        {"a maxed label that is a number", [](json& f) { f["texts"]["maxedPrice"] = 5; },
+         "data/menu.json: texts.maxedPrice: must be a string"},
+        {"an unknown text", [](json& f) { f["texts"]["subtitle"] = "X"; }, "data/menu.json: texts: unknown field \"subtitle\""},
+        {"a blank start label", [](json& f) { f["texts"]["play"] = ""; }, "data/menu.json: texts.play: must not be empty"},
     };
     for (const auto& c : cases) {
         json file = GoodFile();

@@ -15,13 +15,14 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Frontend/Autoplay/AutoplayPerkChooser.h"
 #include "Game/Frontend/Autoplay/AutoplayTapper.h"
 
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-// A canvas holding: a plain button; a hidden panel (its group fully off) with a button and a bare
+// A canvas holding: two plain buttons; a hidden panel (its group fully off) with a button and a bare
 // strip inside; a button that a window drawn after it covers; and a switched-off button.
 class AutoplayTapperTest : public ::testing::Test {
 protected:
@@ -35,6 +36,7 @@ protected:
         Engine::SceneObject& canvas = runtime->CreateObject("Canvas");
         canvas.AddComponent<Engine::UI::Canvas>();
         open = &AddButton(canvas, "Open", {-300.0f, 600.0f});
+        AddButton(canvas, "Second", {-300.0f, 300.0f});
         Engine::SceneObject& hidden = Element(canvas, "Hidden", {0.0f, 0.0f}, {1080.0f, 400.0f});
         auto& group = hidden.AddComponent<Engine::UI::CanvasGroup>();
         group.SetAlpha(0.0f);
@@ -112,6 +114,35 @@ TEST_F(AutoplayTapperTest, ATapPressesOneFrameReleasesTheNextAndClicksOnce) {
     EXPECT_EQ(tapper.LastTapped(), "Canvas/Open");
     Frames(3);
     EXPECT_EQ(clicked, "Open") << "one click per tap";
+}
+
+// Two of the autoplay's hands may tap in one frame (the perk chooser on the level-up screen, the
+// panels or an input script with the default finger). A press on a finger already down is dropped,
+// so each hand needs a finger of its own for both taps to land.
+TEST_F(AutoplayTapperTest, TwoHandsTappingInOneFrameBothLandOnlyOnFingersOfTheirOwn) {
+    struct Case {
+        const char* name;
+        int secondFinger;
+        bool bothLand;
+    };
+    for (const Case& c : {Case{"the perk chooser's finger", Game::AutoplayPerkChooser::FINGER_ID, true},
+                          Case{"the same finger", Game::AutoplayTapper::FINGER_ID, false}}) {
+        SCOPED_TRACE(c.name);
+        Game::AutoplayTapper second(c.secondFinger);
+        tapper.Bind(*input);
+        second.Bind(*input);
+        Frames(1);
+        clicked.clear();
+        ASSERT_TRUE(tapper.Tap(Scene(), "Canvas/Open"));
+        ASSERT_TRUE(second.Tap(Scene(), "Canvas/Second"));
+        runtime->Step(FRAME);
+        second.Update();
+        Frames(2);
+        const bool both = clicked.find("Open") != std::string::npos && clicked.find("Second") != std::string::npos;
+        EXPECT_EQ(both, c.bothLand) << "clicked: " << clicked;
+        second.Unbind();
+        tapper.Unbind();
+    }
 }
 
 }  // namespace

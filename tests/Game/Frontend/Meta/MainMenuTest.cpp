@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,17 @@ std::vector<State> MarkerStates(const Game::BiomeView& view) {
 }
 
 bool Shown(Engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+// The lowest and highest screen y an element covers.
+std::pair<float, float> VerticalSpan(const Engine::SceneObject& object) {
+    const auto corners = object.GetComponent<Engine::UI::UIRect>()->WorldCorners();
+    float low = corners[0].y, high = corners[0].y;
+    for (const auto& c : corners) {
+        low = std::min(low, c.y);
+        high = std::max(high, c.y);
+    }
+    return {low, high};
+}
 
 // Progression at biome 1, level 2, three levels in each biome.
 TEST_F(MenuFixture, EachCardShowsItsBiomesStateAndOnlyTheCurrentOneIsShown) {
@@ -220,6 +233,60 @@ TEST_F(MenuFixture, TheUpgradeWindowCoversTheMenuWhileOpen) {
     ASSERT_TRUE(window->IsOpen());
     Tap("PreviousBiome");  // under the window's backdrop
     EXPECT_EQ(chooser->ChosenBiomeIndex(), 2);
+}
+
+// The upgrade window reaches up to where the title stands: the title steps aside while it is open.
+TEST_F(MenuFixture, TheOpenUpgradeWindowHidesTheTitleAndClosingBringsItBack) {
+    struct Case {
+        const char* name;
+        bool byEscape;
+    };
+    for (const Case c : {Case{"the close button", false}, Case{"Escape", true}}) {
+        SCOPED_TRACE(c.name);
+        Open();
+        EXPECT_TRUE(Shown(Find("Title")));
+        Tap("Upgrades");
+        ASSERT_TRUE(window->IsOpen());
+        EXPECT_FALSE(Shown(Find("Title")));
+        if (c.byEscape)
+            Key(Engine::Key::Escape);
+        else
+            Tap("UpgradeWindow/Panel/Close");
+        EXPECT_FALSE(window->IsOpen());
+        EXPECT_TRUE(Shown(Find("Title")));
+    }
+}
+
+TEST_F(MenuFixture, ALockedCardsHiddenEndlessButtonLeavesNoGapInTheColumn) {
+    Save(1, 0);
+    Open();
+    const Engine::Vector2 endlessPlace = CenterOf(*Find("Endless"));
+    const Engine::Vector2 upgradesPlace = CenterOf(*Find("Upgrades"));
+    Tap("NextBiome");  // locked: no endless start
+    ASSERT_FALSE(Shown(Find("Endless")));
+    EXPECT_EQ(CenterOf(*Find("Upgrades")), endlessPlace) << "the button below moves up into the free place";
+    Tap("Upgrades");
+    EXPECT_TRUE(window->IsOpen()) << "and answers there";
+    Key(Engine::Key::Escape);
+
+    Tap("PreviousBiome");
+    ASSERT_TRUE(Shown(Find("Endless")));
+    EXPECT_EQ(CenterOf(*Find("Endless")), endlessPlace);
+    EXPECT_EQ(CenterOf(*Find("Upgrades")), upgradesPlace);
+}
+
+// The rays turn, so the glow covers the circle its square's corners go round.
+TEST_F(MenuFixture, TheIconsGlowStaysClearOfTheBiomeName) {
+    Save(1, 0);
+    Open();
+    const auto& parts = chooser->BiomeViews()[1]->Parts();
+    const auto corners = parts.glow->GetComponent<Engine::UI::UIRect>()->WorldCorners();
+    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const float radius = glm::length(corners[2] - corners[0]) / (2.0f * std::sqrt(2.0f));
+    const auto [nameLow, nameHigh] = VerticalSpan(parts.biomeName->Object());
+    ASSERT_GT(centre.y, nameHigh) << "the icon stands above the name";
+    EXPECT_GE(centre.y - radius, nameHigh) << "the glow's lowest reach is " << centre.y - radius
+                                           << ", the name's line starts at " << nameHigh;
 }
 
 }  // namespace

@@ -115,19 +115,23 @@ protected:
 };
 
 TEST_F(UpgradeWindowFixture, TheCardShowsTheNextLevelItsPriceAndBonusAndWhetherTheGoldSuffices) {
+    enum class Look { Affordable, Unaffordable, Maxed };
     struct Case {
         const char* name;
         int gold, level;
         std::string levelText, cost, bonus;
-        bool enoughMoney, affordableLook;
+        bool enoughMoney;
+        Look look;
     };
     const Case cases[] = {
-        {"nothing bought, no gold", 0, 0, "Lv.1", "120 <sprite=0>", "Attack <color=#12ABEF>+5", false, false},
-        {"the exact price", 120, 0, "Lv.1", "120 <sprite=0>", "Attack <color=#12ABEF>+5", true, true},
-        {"one short", 139, 2, "Lv.3", "140 <sprite=0>", "Attack <color=#12ABEF>+5", false, false},
-        // Nothing is left to buy, so no price looks payable, whatever the gold.
-        {"at the maximum", 5000, 3, "Lv. Max", "", "", true, false},
+        {"nothing bought, no gold", 0, 0, "Lv.1", "120 <sprite=0>", "Attack <color=#12ABEF>+5", false, Look::Unaffordable},
+        {"the exact price", 120, 0, "Lv.1", "120 <sprite=0>", "Attack <color=#12ABEF>+5", true, Look::Affordable},
+        {"one short", 139, 2, "Lv.3", "140 <sprite=0>", "Attack <color=#12ABEF>+5", false, Look::Unaffordable},
+        // Nothing is left to buy, so the price button wears the maxed look and label, whatever the gold.
+        {"at the maximum", 5000, 3, "Lv. Max", "", "", true, Look::Maxed},
+        {"at the maximum, no gold", 0, 3, "Lv. Max", "", "", false, Look::Maxed},
     };
+    settings.texts.maxedPrice = "FULL";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build(Kind::Menu, c.gold, c.level);
@@ -139,8 +143,16 @@ TEST_F(UpgradeWindowFixture, TheCardShowsTheNextLevelItsPriceAndBonusAndWhetherT
         EXPECT_EQ(Text(parts._costText), c.cost);
         EXPECT_EQ(Text(parts._bonusText), c.bonus);
         EXPECT_EQ(Card(0).HasEnoughMoney(), c.enoughMoney);
-        const auto& look = c.affordableLook ? parts._availabelSprite : parts._notAvailabelSprite;
+        const auto& look = c.look == Look::Maxed        ? parts._maxedSprite
+                           : c.look == Look::Affordable ? parts._availabelSprite
+                                                        : parts._notAvailabelSprite;
         EXPECT_EQ(parts._costBackground->GetColor(), look.background);
+        EXPECT_EQ(parts._costText->GetColor(), look.text);
+        // The label comes from the data and sits on the price button, so a maxed card is never a blank box.
+        ASSERT_NE(parts._maxedText, nullptr);
+        EXPECT_EQ(parts._maxedText->Object().ActiveInHierarchy(), c.look == Look::Maxed);
+        EXPECT_EQ(Text(parts._maxedText), "FULL");
+        EXPECT_EQ(parts._maxedText->Object().GetTransform().Parent(), &parts._button->Object().GetTransform());
         runtime->Destroy(view->Object());
         Frames(1);
     }

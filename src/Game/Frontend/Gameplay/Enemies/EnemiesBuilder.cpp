@@ -47,7 +47,6 @@ namespace {
 
 using Engine::SceneObject;
 
-constexpr Engine::Vector2 LABEL_PANEL{300.0f, 96.0f};
 // Idle projectiles are parked at their pool, well below the floor.
 constexpr Engine::Vector3 PROJECTILE_PARKING{0.0f, -20.0f, 0.0f};
 
@@ -67,10 +66,10 @@ BuiltWaveLabel WaveLabel(Engine::Scene& scene, SceneObject& lane, const EnemySce
     canvasObject.GetTransform().SetLocalScale(Engine::Vector3(settings.scale));
     auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
     canvas.SetRenderMode(Engine::UI::CanvasRenderMode::WorldSpace);
-    canvas.Rect().SetSizeDelta(LABEL_PANEL);
+    canvas.Rect().SetSizeDelta(settings.panelSize);
     auto& panel = canvasObject.AddComponent<Engine::UI::Image>();
     panel.SetShape(Engine::UI::ImageShape::RoundedRectangle);
-    panel.SetCornerRadius(0.5f * LABEL_PANEL.y);
+    panel.SetCornerRadius(settings.cornerRadius);
     panel.SetColor(ColourOf(settings.panel));
 
     SceneObject& textObject = scene.CreateObject("Text", &canvasObject.GetTransform());
@@ -81,7 +80,7 @@ BuiltWaveLabel WaveLabel(Engine::Scene& scene, SceneObject& lane, const EnemySce
     text.SetFontSize(settings.fontSize);
     text.SetColor(ColourOf(settings.color));
     text.SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
-    text.SetWordWrap(false);
+    text.SetWordWrap(settings.wordWrap);
     text.SetText("Wave #0");
     return {canvasObject, text};
 }

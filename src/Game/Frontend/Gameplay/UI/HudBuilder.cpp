@@ -35,6 +35,7 @@
 #include "Game/Frontend/Gameplay/UI/HudWidgets.h"
 #include "Game/Frontend/Gameplay/UI/PlayerHealthBar.h"
 #include "Game/Frontend/Gameplay/UI/UIFollower.h"
+#include "Game/Frontend/UI/CanvasOrder.h"
 
 namespace Game {
 
@@ -44,12 +45,6 @@ using Engine::Vector2;
 using Engine::UI::HorizontalAlignment;
 using Engine::UI::ImageShape;
 using namespace HudWidgets;
-
-// The HUD's drawing order: bars and numbers over the field, the screen HUD over them, the flash
-// over everything.
-constexpr int SPATIAL_ORDER = 0;
-constexpr int HUD_ORDER = 10;
-constexpr int FLASH_ORDER = 20;
 
 // Layout at the 1080 x 1920 reference, in canvas units.
 constexpr float MARGIN = 24.0f;
@@ -111,7 +106,7 @@ Engine::ObjectTemplate FloatingTextTemplate(const HudSettings::FloatingTexts& se
 
 void BuildSpatialLayer(GameplayBuild& build, const Style& style) {
     const HudSettings& hud = build.data.hud;
-    Engine::SceneObject& spatial = ScreenCanvas(build.scene, "SpatialCanvas", SPATIAL_ORDER);
+    Engine::SceneObject& spatial = ScreenCanvas(build.scene, "SpatialCanvas", CanvasOrder::SPATIAL);
 
     Engine::SceneObject& bars = Element(spatial, "HealthBars", Inset(0.0f, 0.0f));
     auto& pool = bars.AddComponent<HealthBarPool>();
@@ -187,7 +182,7 @@ void BuildPlayerBar(Engine::SceneObject& hud, const Style& style) {
 }
 
 void BuildDamageFlash(GameplayBuild& build, const Style& style) {
-    Engine::SceneObject& canvas = ScreenCanvas(build.scene, "DamageFlash", FLASH_ORDER);
+    Engine::SceneObject& canvas = ScreenCanvas(build.scene, "DamageFlash", CanvasOrder::DAMAGE_FLASH);
     Engine::SceneObject& flash = Element(canvas, "Flash", Inset(0.0f, 0.0f));
     Shape(flash, ImageShape::Rectangle, style.flash);
     auto& group = flash.AddComponent<Engine::UI::CanvasGroup>();
@@ -205,7 +200,7 @@ void HudBuilder::Build(GameplayBuild& build) {
     // HUD data.
 
     BuildSpatialLayer(build, style);
-    Engine::SceneObject& hud = ScreenCanvas(build.scene, "Hud", HUD_ORDER);
+    Engine::SceneObject& hud = ScreenCanvas(build.scene, "Hud", CanvasOrder::HUD);
     BuildTopPanel(hud, style);
     BuildExperiencePanel(hud, style);
     BuildPlayerBar(hud, style);

@@ -21,6 +21,7 @@
 #include "Game/Frontend/Meta/MainMenu/BiomeLevelIndicator.h"
 #include "Game/Frontend/Meta/MainMenu/BiomeView.h"
 #include "Game/Frontend/Meta/MainMenu/MainMenuView.h"
+#include "Game/Frontend/Meta/MainMenu/MenuColumn.h"
 #include "Game/Frontend/Meta/MainMenu/MenuKeyboard.h"
 #include "Game/Frontend/Meta/MetaStatistics/MetaStatisticWidget.h"
 #include "Game/Frontend/Meta/MetaStatistics/UpgradeWindowBuilder.h"
@@ -162,6 +163,7 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
     scene.SetQuitsOnEscape(false);
     const MenuStyle style(data.menu);
     const MenuSettings::Layout& l = data.menu.layout;
+    const MenuSettings::Texts& texts = data.menu.texts;
 
     Engine::SceneObject& canvasObject = scene.CreateObject("MenuCanvas");
     auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
@@ -169,18 +171,23 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
     Shape(Element(canvasObject, "Backdrop", Inset(0.0f, 0.0f)), ImageShape::Rectangle, style.backdrop);
 
     BuildTopBar(canvasObject, style);
-    Line(canvasObject, "Title", Centered(l.title), l.title.fontSize, style.accent, HorizontalAlignment::Center)
-        .SetText("LANEBREAKER");
+    Engine::UI::Text& title =
+        Line(canvasObject, "Title", Centered(l.title), l.title.fontSize, style.accent, HorizontalAlignment::Center);
+    title.SetText(texts.title);
 
     Engine::SceneObject& cards = Element(canvasObject, "BiomeCards", Centered(l.card));
     Engine::UI::Button& previous = ArrowButton(canvasObject, "PreviousBiome", l.previous, false, style);
     Engine::UI::Button& next = ArrowButton(canvasObject, "NextBiome", l.next, true, style);
     Engine::UI::Button& start =
-        LabelButton(canvasObject, "Start", Centered(l.start), style.accent, "PLAY", l.start.fontSize, style.accentText, style);
+        LabelButton(canvasObject, "Start", Centered(l.start), style.accent, texts.play, l.start.fontSize, style.accentText, style);
     Engine::UI::Button& endless =
-        LabelButton(canvasObject, "Endless", Centered(l.endless), style.track, "ENDLESS", l.endless.fontSize, style.text, style);
-    Engine::UI::Button& upgrades = LabelButton(canvasObject, "Upgrades", Centered(l.upgrades), style.track, "UPGRADES",
+        LabelButton(canvasObject, "Endless", Centered(l.endless), style.track, texts.endless, l.endless.fontSize, style.text, style);
+    Engine::UI::Button& upgrades = LabelButton(canvasObject, "Upgrades", Centered(l.upgrades), style.track, texts.upgrades,
                                                l.upgrades.fontSize, style.text, style);
+
+    canvasObject.AddComponent<MenuColumn>().SetMembers({start.Object().GetComponent<Engine::UI::UIRect>(),
+                                                        endless.Object().GetComponent<Engine::UI::UIRect>(),
+                                                        upgrades.Object().GetComponent<Engine::UI::UIRect>()});
 
     auto& menu = canvasObject.AddComponent<MainMenuView>();
     start.OnClick.Add<&MainMenuView::OnClickNormal>(&menu);
@@ -195,6 +202,8 @@ void MainMenuBuilder::Build(Engine::Scene& scene, const GameData& data) {
     UpgradeWindowView& window =
         UpgradeWindowBuilder::Build(canvasObject, data.menu, data.run.metaDescriptors, UpgradeWindowBuilder::Kind::Menu);
     upgrades.OnClick.Add<&UpgradeWindowView::Open>(&window);
+    // The window's top edge would cut the title in half; its own title names the screen meanwhile.
+    window.SetHiddenWhileOpen(&title.Object());
 
     MenuKeyboard::Widgets keys;
     keys.window = &window;

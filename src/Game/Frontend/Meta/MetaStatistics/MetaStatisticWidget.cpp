@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -48,11 +49,15 @@ void MetaStatisticWidget::Setup() {
     const int level = _accountData->MetaStatistics().GetUpgradeLevel(t);
     const int cost = _upgradeConfig->CalculateUpgradeCost(t, level);
     const int max = _upgradeConfig->FindMaxLevel(t);
-    // A card with nothing left to buy never looks payable.
-    const PriceLook& look = level < max && HasEnoughMoney() ? _widgets._availabelSprite : _widgets._notAvailabelSprite;
+    // A card with nothing left to buy never looks payable: it wears the maxed look and label.
+    const bool maxed = level >= max;
+    const PriceLook& look = maxed             ? _widgets._maxedSprite
+                            : HasEnoughMoney() ? _widgets._availabelSprite
+                                               : _widgets._notAvailabelSprite;
     if (_widgets._costBackground) _widgets._costBackground->SetColor(look.background);
     if (_widgets._costText) _widgets._costText->SetColor(look.text);
-    if (level >= max) {
+    if (_widgets._maxedText) _widgets._maxedText->Object().SetActive(maxed);
+    if (maxed) {
         SetText(_widgets._levelText, MAX_LEVEL_TEXT);
         SetText(_widgets._costText, "");
         SetText(_widgets._bonusText, "");

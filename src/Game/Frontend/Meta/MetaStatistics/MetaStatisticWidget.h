@@ -17,8 +17,8 @@ namespace Game {
 class ShapeIcon;
 
 // One upgrade card: icon, name, the level a purchase gives, its price in gold, the bonus it adds,
-// and a buy button. The price background shows whether the gold suffices; every change of the gold
-// refreshes the card.
+// and a buy button. The price background shows whether the gold suffices, or, once nothing is left
+// to buy, the maxed look with its label instead of a price; every change of the gold refreshes the card.
 class MetaStatisticWidget : public Engine::Component {
 public:
     static constexpr const char* MAX_LEVEL_TEXT = "Lv. Max";
@@ -32,6 +32,7 @@ public:
         Engine::UI::Button* _button = nullptr;
         PriceLook _availabelSprite;
         PriceLook _notAvailabelSprite;
+        PriceLook _maxedSprite;
         Engine::UI::Image* _costBackground = nullptr;
         ShapeIcon* _icon = nullptr;
         Engine::UI::Image* _background = nullptr;
@@ -39,6 +40,8 @@ public:
         Engine::UI::Text* _bonusText = nullptr;
         Engine::UI::Text* _costText = nullptr;
         Engine::UI::Text* _levelText = nullptr;
+        // Over the price button, shown only at the maximum level (the price line is empty then).
+        Engine::UI::Text* _maxedText = nullptr;
         Engine::Color _bonusColor = Engine::Color::White();
     };
 

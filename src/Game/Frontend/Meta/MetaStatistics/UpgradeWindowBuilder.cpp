@@ -66,12 +66,17 @@ MetaStatisticWidget& BuildWidget(Engine::SceneObject& panel, const MetaStatistic
     Engine::UI::Button& buy = LabelButton(card, "Buy", HudWidgets::At({1.0f, 0.0f}, {-pad, pad}, l.buyButton),
                                           style.priceAffordable, "", l.widgetFont, style.text, style);
     auto& cost = Line(buy.Object(), "Cost", HudWidgets::Inset(0.0f, 0.0f), l.widgetFont, style.text, HorizontalAlignment::Center);
+    const Engine::Color maxedText = HudWidgets::ColourOf(style.settings.palette.priceMaxedText);
+    auto& maxed = Line(buy.Object(), "Maxed", HudWidgets::Inset(0.0f, 0.0f), l.widgetFont, maxedText, HorizontalAlignment::Center);
+    maxed.SetText(style.settings.texts.maxedPrice);
+    maxed.Object().SetActive(false);
 
     auto& widget = card.AddComponent<MetaStatisticWidget>();
     MetaStatisticWidget::Widgets w;
     w._button = &buy;
     w._availabelSprite = {style.priceAffordable, style.text};
     w._notAvailabelSprite = {style.priceUnaffordable, style.dimText};
+    w._maxedSprite = {HudWidgets::ColourOf(style.settings.palette.priceMaxed), maxedText};
     w._costBackground = buy.Object().GetComponent<Engine::UI::Image>();
     w._icon = &icon;
     w._background = &background;
@@ -79,6 +84,7 @@ MetaStatisticWidget& BuildWidget(Engine::SceneObject& panel, const MetaStatistic
     w._bonusText = &bonus;
     w._costText = &cost;
     w._levelText = &level;
+    w._maxedText = &maxed;
     w._bonusColor = style.bonus;
     widget.SetUp(upgrade, w);
     return widget;
@@ -105,7 +111,7 @@ UpgradeWindowView& UpgradeWindowBuilder::Build(Engine::SceneObject& parent, cons
     const float top = 0.5f * l.window.size.y;
     Line(panel, "Title", Centered({l.window.size.x, l.window.fontSize * 1.4f}, {0.0f, top - l.margin - 0.7f * l.window.fontSize}),
          l.window.fontSize, style.text, HorizontalAlignment::Center)
-        .SetText("UPGRADES");
+        .SetText(settings.texts.upgradesTitle);
     const float goldY = top - 2.0f * l.margin - 1.4f * l.window.fontSize - 0.7f * l.widgetFont;
     Engine::SceneObject& goldRow = HudWidgets::Element(panel, "Gold", Centered({l.window.size.x, l.widgetFont * 1.4f}, {0.0f, goldY}));
     BuildGoldCounter(goldRow, l.widgetFont * 1.1f, settings);
@@ -116,7 +122,7 @@ UpgradeWindowView& UpgradeWindowBuilder::Build(Engine::SceneObject& parent, cons
         widgets.push_back(&BuildWidget(panel, upgrade, y, style));
         y -= l.widgetHeight + l.widgetGap;
     }
-    Engine::UI::Button& close = LabelButton(panel, "Close", Centered(l.close), style.track, "CLOSE", l.close.fontSize, style.text, style);
+    Engine::UI::Button& close = LabelButton(panel, "Close", Centered(l.close), style.track, settings.texts.close, l.close.fontSize, style.text, style);
 
     UpgradeWindowView* window = nullptr;
     if (kind == Kind::Menu) {

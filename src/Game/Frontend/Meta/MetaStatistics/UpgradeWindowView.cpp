@@ -1,6 +1,7 @@
 #include "Game/Frontend/Meta/MetaStatistics/UpgradeWindowView.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Frontend/Meta/MetaStatistics/MetaStatisticWidget.h"
 
@@ -16,6 +17,7 @@ void UpgradeWindowView::Open() {
 
 void UpgradeWindowView::Setup(bool value) {
     _open = value;
+    if (_hiddenWhileOpen) _hiddenWhileOpen->SetActive(!value);
     if (!_widgets._group) return;
     _widgets._group->SetAlpha(value ? 1.0f : 0.0f);
     _widgets._group->SetInteractable(value);

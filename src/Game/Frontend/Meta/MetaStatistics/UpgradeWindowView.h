@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Animator;
+class SceneObject;
 namespace UI {
 class Button;
 class CanvasGroup;
@@ -30,6 +31,8 @@ public:
     };
     void SetWidgets(Widgets widgets) { _widgets = std::move(widgets); }
     const Widgets& Parts() const { return _widgets; }
+    // Something of the screen behind that the open window would cut (the menu's title): hidden while open.
+    void SetHiddenWhileOpen(Engine::SceneObject* object) { _hiddenWhileOpen = object; }
 
     void Open();
     void Close() { Setup(false); }
@@ -42,6 +45,7 @@ protected:
 
 private:
     bool _open = false;
+    Engine::SceneObject* _hiddenWhileOpen = nullptr;
 };
 
 }  // namespace Game

@@ -27,6 +27,7 @@
 #include "Game/Frontend/Shared/DebugTools/MoneyCheat.h"
 #include "Game/Frontend/Shared/DebugTools/ResetProgressCheat.h"
 #include "Game/Frontend/UI/PanelView.h"
+#include "Game/Frontend/UI/CanvasOrder.h"
 
 namespace Game {
 
@@ -49,7 +50,7 @@ DebugCanvasBuilder::DebugCanvasBuilder(Engine::Scene& scene, const GameData& dat
     Engine::SceneObject& root = scene.CreateObject("DebugCanvas");
     auto& canvas = root.AddComponent<Engine::UI::Canvas>();
     canvas.SetReferenceResolution(Engine::UI::Canvas::DEFAULT_REFERENCE_RESOLUTION);
-    canvas.SetSortOrder(SORT_ORDER);
+    canvas.SetSortOrder(CanvasOrder::DEBUG);
     root.AddComponent<DebugCanvas>().SetGroup(root.AddComponent<Engine::UI::CanvasGroup>());
     _controller = &root.AddComponent<DebugViewController>();
     BuildPad(root);

@@ -27,9 +27,6 @@ class DebugViewController;
 // down the panel in the order they are added.
 class DebugCanvasBuilder {
 public:
-    // Over the HUD, its flash and every screen around a run.
-    static constexpr int SORT_ORDER = 50;
-
     DebugCanvasBuilder(Engine::Scene& scene, const GameData& data, const DebugSettings::Dock& dock);
 
     const MenuStyle& Style() const { return _style; }

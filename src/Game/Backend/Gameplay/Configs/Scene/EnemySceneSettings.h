@@ -18,8 +18,13 @@ struct EnemySceneSettings {
     // "Wave #n" over each lane's spawn point, on a small world-space panel.
     struct WaveLabel {
         Engine::Vector3 offset{0.0f, 2.2f, 0.0f};
-        // Added to the offset of every other lane, so neighbouring labels never overlap.
+        // Added to the offset of every other lane (for panels wider than a lane).
         Engine::Vector3 stagger{0.0f, 0.0f, 0.0f};
+        // The panel in canvas units, and its corner radius.
+        Engine::Vector2 panelSize{300.0f, 96.0f};
+        float cornerRadius = 48.0f;
+        // Wrapped, the text breaks at its space ("Wave" over "#n"), so a panel as narrow as a lane holds it.
+        bool wordWrap = false;
         float fontSize = 56.0f;
         // World units per canvas unit.
         float scale = 0.012f;

@@ -45,6 +45,9 @@ struct MenuSettings {
         Engine::Vector4 locked{0.3f, 0.33f, 0.42f, 1.0f};
         Engine::Vector4 priceAffordable{0.35f, 0.72f, 0.3f, 1.0f};
         Engine::Vector4 priceUnaffordable{0.3f, 0.32f, 0.38f, 1.0f};
+        // The price button of an upgrade with no level left to buy, and its label.
+        Engine::Vector4 priceMaxed{0.2f, 0.18f, 0.13f, 1.0f};
+        Engine::Vector4 priceMaxedText{0.95f, 0.77f, 0.35f, 1.0f};
         Engine::Vector4 bonus{0.62f, 0.88f, 0.36f, 1.0f};
         Engine::Vector4 dim{0.0f, 0.0f, 0.0f, 0.6f};
         Engine::Vector4 glow{0.95f, 0.77f, 0.35f, 0.35f};
@@ -92,9 +95,21 @@ struct MenuSettings {
         int glowRays = 6;
     };
 
+    // Words the menu shows that are not names from other data files.
+    struct Texts {
+        std::string maxedPrice = "MAX";  // on the price button of a fully upgraded card
+        std::string title = "LANEBREAKER";
+        std::string play = "PLAY";
+        std::string endless = "ENDLESS";
+        std::string upgrades = "UPGRADES";        // the menu's button that opens the upgrade window
+        std::string upgradesTitle = "UPGRADES";   // the upgrade window's heading
+        std::string close = "CLOSE";              // the upgrade window's close button
+    };
+
     Palette palette;
     Layout layout;
     Animation animation;
+    Texts texts;
     // Icons by id (the biomes' and the upgrades' icon names).
     std::map<std::string, std::vector<IconShape>> icons;
 };

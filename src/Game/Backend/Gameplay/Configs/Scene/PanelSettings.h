@@ -27,7 +27,6 @@ struct PanelSettings {
         Engine::Vector4 lose{1.0f, 0.42f, 0.42f, 1.0f};
         Engine::Vector4 glow{0.95f, 0.77f, 0.35f, 0.22f};
         Engine::Vector4 prompt{0.06f, 0.07f, 0.12f, 0.8f};
-        Engine::Vector4 perk{0.23f, 0.26f, 0.38f, 0.94f};
     };
     struct Layout {
         float cornerRadius = 36.0f;
@@ -38,11 +37,11 @@ struct PanelSettings {
         float glowSize = 560.0f;
         Box level{{820.0f, 84.0f}, {0.0f, -310.0f}, 60.0f};
         Box gold{{820.0f, 100.0f}, {0.0f, -410.0f}, 72.0f};
-        // The unlocked perks of the win panel: a caption and a centred row of badges.
+        // The unlocked perks of the win panel: a caption and a centred row of the level-up
+        // screen's perk views (their size is levelup.json's), `perkGap` apart.
         Box perksCaption{{820.0f, 60.0f}, {0.0f, -520.0f}, 40.0f};
-        Box perks{{820.0f, 130.0f}, {0.0f, -620.0f}, 36.0f};
-        float perkWidth = 240.0f;
-        float perkGap = 20.0f;
+        Box perks{{820.0f, 190.0f}, {0.0f, -620.0f}, 36.0f};
+        float perkGap = 40.0f;
         // Buttons sit from the bottom of their panel.
         Box nextLevel{{620.0f, 150.0f}, {0.0f, 300.0f}, 64.0f};
         Box winMenu{{460.0f, 112.0f}, {0.0f, 130.0f}, 48.0f};

@@ -33,15 +33,16 @@
 #include "Game/Frontend/Gameplay/UI/GameOver/PanelKeyboard.h"
 #include "Game/Frontend/Gameplay/UI/GameOver/ReviveView.h"
 #include "Game/Frontend/Gameplay/UI/GameOver/TapToPlayView.h"
-#include "Game/Frontend/Gameplay/UI/GameOver/UnlockedPerkView.h"
 #include "Game/Frontend/Gameplay/UI/GameOver/WinGamePanel.h"
 #include "Game/Frontend/Gameplay/UI/HudWidgets.h"
+#include "Game/Frontend/Gameplay/UI/LevelUp/LevelUpWidgets.h"
 #include "Game/Frontend/Meta/MetaStatistics/UpgradeWindowBuilder.h"
 #include "Game/Frontend/Meta/MetaStatistics/UpgradeWindowView.h"
 #include "Game/Frontend/Meta/Widgets/MenuStyle.h"
 #include "Game/Frontend/Meta/Widgets/SpinningGlow.h"
 #include "Game/Utilities/DependencyInjection/IDependencyProvider.h"
 #include "Game/Utilities/IInitializer.h"
+#include "Game/Frontend/UI/CanvasOrder.h"
 
 namespace Game {
 
@@ -59,11 +60,8 @@ using MenuWidgets::LabelButton;
 using MenuWidgets::Line;
 using Box = PanelSettings::Box;
 
-// Over the HUD (10) and its damage flash (20).
-constexpr int PANELS_ORDER = 30;
-
 struct Palette {
-    Engine::Color dim, panel, text, dimText, accent, accentText, button, win, lose, glow, prompt, perk;
+    Engine::Color dim, panel, text, dimText, accent, accentText, button, win, lose, glow, prompt;
 
     explicit Palette(const PanelSettings::Palette& p)
         : dim(ColourOf(p.dim)),
@@ -76,8 +74,7 @@ struct Palette {
           win(ColourOf(p.win)),
           lose(ColourOf(p.lose)),
           glow(ColourOf(p.glow)),
-          prompt(ColourOf(p.prompt)),
-          perk(ColourOf(p.perk)) {}
+          prompt(ColourOf(p.prompt)) {}
 };
 
 // What every panel is built with: its designer data, its colours, and the menu's button feel.
@@ -167,22 +164,9 @@ Engine::UI::Button& OtherButton(Engine::SceneObject& panel, const char* name, co
                        look.menu);
 }
 
-Engine::ObjectTemplate PerkTemplate(const Look& look) {
-    const PanelSettings::Layout& l = look.settings.layout;
-    const Vector2 size{l.perkWidth, l.perks.size.y};
-    const float font = l.perks.fontSize;
-    const float radius = std::min(l.cornerRadius, 0.5f * size.y);
-    const Engine::Color fill = look.palette.perk, text = look.palette.text;
-    return Engine::ObjectTemplate("UnlockedPerk", [size, font, radius, fill, text](Engine::SceneObject& root) {
-        auto& rect = root.AddComponent<Engine::UI::UIRect>();
-        rect.SetSizeDelta(size);
-        Shape(root, ImageShape::RoundedRectangle, fill, radius);
-        auto& name = Line(root, "Name", Inset(12.0f, 12.0f), font, text, HorizontalAlignment::Center);
-        root.AddComponent<UnlockedPerkView>().SetText(name);
-    });
-}
-
-Engine::UI::Button& BuildWinPanel(Engine::SceneObject& canvas, const Look& look) {
+// The unlocked perks are the level-up screen's perk views: a tap opens the same details pop-up,
+// drawn over the panels.
+Engine::UI::Button& BuildWinPanel(Engine::SceneObject& canvas, const Look& look, const LevelUpSettings& perkViews) {
     const PanelSettings::Layout& l = look.settings.layout;
     const PanelSettings::Texts& texts = look.settings.texts;
     Frame frame = BuildFrame(canvas, "WinPanel", l.winPanel, look);
@@ -205,10 +189,13 @@ Engine::UI::Button& BuildWinPanel(Engine::SceneObject& canvas, const Look& look)
     w._earnedGoldText = lines.gold;
     w._perkPanel = &perks;
     w._perkParent = &list.GetTransform();
-    w._perkViewTemplate = PerkTemplate(look);
+    w._perkViewTemplate = LevelUpWidgets::PerkViewTemplate(perkViews);
     w._glowImage = &glow;
     w._animator = frame.animator;
-    w.perkSpacing = l.perkWidth + l.perkGap;
+    w.perkSpacing = perkViews.layout.perkViewSize.x + l.perkGap;
+    w._panelRect = frame.panel->GetComponent<Engine::UI::UIRect>();
+    // From the caption's top to the row's bottom.
+    w.perkRowHeight = l.perksCaption.position.y - (l.perks.position.y - l.perks.size.y);
     panel.SetWidgets(std::move(w));
     next.OnClick.Add<&WinGamePanel::PlayNextLevel>(&panel);
     menu.OnClick.Add<&WinGamePanel::LoadMainMenu>(&panel);
@@ -269,7 +256,7 @@ void GameOverBuilder::Build(GameplayBuild& build) {
     Engine::SceneObject& canvasObject = build.scene.CreateObject("PanelsCanvas");
     auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
     canvas.SetReferenceResolution(Engine::UI::Canvas::DEFAULT_REFERENCE_RESOLUTION);
-    canvas.SetSortOrder(PANELS_ORDER);
+    canvas.SetSortOrder(CanvasOrder::PANELS);
 
     Engine::UI::Button& tap = BuildTapToPlay(canvasObject, look);
     // Beside tap-to-play: the screen above its prompt strip.
@@ -277,7 +264,7 @@ void GameOverBuilder::Build(GameplayBuild& build) {
         Element(canvasObject, "UpgradeArea", Inset(0.0f, 0.0f, 0.0f, build.data.panels.layout.prompt.size.y));
     UpgradeWindowBuilder::Build(upgrades, build.data.menu, build.data.run.metaDescriptors,
                                 UpgradeWindowBuilder::Kind::Gameplay);
-    Engine::UI::Button& next = BuildWinPanel(canvasObject, look);
+    Engine::UI::Button& next = BuildWinPanel(canvasObject, look, build.data.levelUp);
     Engine::UI::Button& retry = BuildLosePanel(canvasObject, look);
 
     canvasObject.AddComponent<PanelKeyboard>().SetMainButtons({&next, &retry, &tap});

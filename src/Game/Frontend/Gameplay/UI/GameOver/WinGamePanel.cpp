@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <vector>
 
 #include "Engine/Animation/Animator.h"
@@ -12,7 +13,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIRect.h"
-#include "Game/Frontend/Gameplay/UI/GameOver/UnlockedPerkView.h"
+#include "Game/Frontend/Gameplay/UI/LevelUp/PerkView.h"
 #include "Game/Frontend/Scenes/SceneNames.h"
 
 namespace Game {
@@ -79,6 +80,10 @@ void WinGamePanel::RefreshPerkToUnlock() {
     const int level = _biomeProvider->GetCurrentBiomeLevel(biome);
     const std::vector<const PerkDescriptor*> perks = _perkProvider->FindPerksToUnlock(biome, level);
     _shownPerks = 0;
+    if (Engine::UI::UIRect* rect = _widgets._panelRect) {
+        if (_panelSize == Engine::Vector2(0.0f)) _panelSize = rect->SizeDelta();
+        rect->SetSizeDelta(perks.empty() ? _panelSize - Engine::Vector2(0.0f, _widgets.perkRowHeight) : _panelSize);
+    }
     if (perks.empty()) {
         if (_widgets._perkPanel) _widgets._perkPanel->SetActive(false);
         return;
@@ -89,9 +94,10 @@ void WinGamePanel::RefreshPerkToUnlock() {
     const float first = -0.5f * _widgets.perkSpacing * static_cast<float>(perks.size() - 1);
     for (const PerkDescriptor* perk : perks) {
         Engine::SceneObject& view = _dependencyProvider->InstantiateObject(_widgets._perkViewTemplate, _widgets._perkParent);
+        view.SetName("Perk" + std::to_string(_shownPerks));
         if (auto* rect = view.GetComponent<Engine::UI::UIRect>())
             rect->SetAnchoredPosition({first + _widgets.perkSpacing * static_cast<float>(_shownPerks), 0.0f});
-        if (auto* perkView = view.GetComponent<UnlockedPerkView>()) perkView->Initialize(*perk);
+        if (auto* perkView = view.GetComponent<PerkView>()) perkView->Initialize(*perk);
         ++_shownPerks;
     }
     if (_widgets._perkPanel) _widgets._perkPanel->SetActive(true);

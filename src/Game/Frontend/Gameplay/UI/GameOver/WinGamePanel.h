@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Game/Backend/Gameplay/Enemies/IEnemyTeam.h"
 #include "Game/Backend/Gameplay/Flow/IBiomeProvider.h"
@@ -17,6 +18,7 @@ class Transform;
 namespace UI {
 class CanvasGroup;
 class Text;
+class UIRect;
 }  // namespace UI
 }  // namespace Engine
 
@@ -34,13 +36,18 @@ public:
         Engine::UI::Text* _earnedGoldText = nullptr;
         Engine::SceneObject* _perkPanel = nullptr;
         Engine::Transform* _perkParent = nullptr;
-        // One unlocked perk; its root carries an UnlockedPerkView.
+        // One unlocked perk; its root carries a PerkView. Made through the dependency provider,
+        // so the view gets the scene's details pop-up.
         Engine::ObjectTemplate _perkViewTemplate;
         // The spinning glow behind the title: it turns while it is active.
         Engine::SceneObject* _glowImage = nullptr;
         Engine::Animator* _animator = nullptr;
         // Centre-to-centre distance of two perk views in the row.
         float perkSpacing = 260.0f;
+        // Without perks to show the panel is this much shorter, so no empty band is left where
+        // the row would be (the header sits from its top, the buttons from its bottom).
+        Engine::UI::UIRect* _panelRect = nullptr;
+        float perkRowHeight = 0.0f;
     };
     void SetWidgets(Widgets widgets) { _widgets = std::move(widgets); }
     const Widgets& Parts() const { return _widgets; }
@@ -79,6 +86,7 @@ private:
     IDependencyProvider* _dependencyProvider = nullptr;
     bool _shown = false;
     int _shownPerks = 0;
+    Engine::Vector2 _panelSize{0.0f};  // with the perk row
 };
 
 }  // namespace Game

@@ -32,6 +32,7 @@
 #include "Game/Frontend/Gameplay/UI/LevelUp/PerkDetailsView.h"
 #include "Game/Frontend/Gameplay/UI/LevelUp/PerkView.h"
 #include "Game/Utilities/DependencyInjection/IDependencyProvider.h"
+#include "Game/Frontend/UI/CanvasOrder.h"
 
 namespace Game {
 
@@ -41,12 +42,6 @@ using Engine::Vector2;
 using Engine::UI::HorizontalAlignment;
 using Engine::UI::ImageShape;
 using namespace HudWidgets;
-
-// Over the HUD (10) and its damage flash (20); the pop-up over the pause panel it opens from.
-constexpr int PERKS_HUD_ORDER = 11;
-constexpr int LEVEL_UP_ORDER = 30;
-constexpr int PAUSE_ORDER = 40;
-constexpr int DETAILS_ORDER = 50;
 
 Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name, int order) {
     Engine::SceneObject& root = scene.CreateObject(name);
@@ -83,7 +78,7 @@ Engine::UI::Text& RerollFace(Engine::SceneObject& control, const LevelUpSettings
 LevelUpView& BuildLevelUpScreen(GameplayBuild& build, const LevelUpStyle& style) {
     const LevelUpSettings& s = build.data.levelUp;
     const LevelUpSettings::Layout& l = s.layout;
-    Engine::SceneObject& canvas = ScreenCanvas(build.scene, "LevelUpCanvas", LEVEL_UP_ORDER);
+    Engine::SceneObject& canvas = ScreenCanvas(build.scene, "LevelUpCanvas", CanvasOrder::LEVEL_UP);
     // The dimmed backdrop catches every pointer while open, so the field behind does not react.
     Engine::SceneObject& root = Element(canvas, "LevelUp", Inset(0.0f, 0.0f));
     root.AddComponent<Engine::UI::Image>().SetColor(style.dim);
@@ -119,7 +114,7 @@ LevelUpView& BuildLevelUpScreen(GameplayBuild& build, const LevelUpStyle& style)
 void BuildPerksHud(GameplayBuild& build) {
     const LevelUpSettings& s = build.data.levelUp;
     const LevelUpSettings::Layout& l = s.layout;
-    Engine::SceneObject& canvas = ScreenCanvas(build.scene, "PerksHudCanvas", PERKS_HUD_ORDER);
+    Engine::SceneObject& canvas = ScreenCanvas(build.scene, "PerksHudCanvas", CanvasOrder::PERKS_HUD);
     const float step = l.hudSlotSize + l.hudSlotGap;
     const int slots = ActivePerksList::MIN_SLOTS;
     const Vector2 slotSize{l.hudSlotSize, l.hudSlotSize + 1.3f * l.hudLevelFont};
@@ -143,7 +138,7 @@ PausePanel& BuildPausePanel(GameplayBuild& build, const LevelUpStyle& style, con
                             PerkDetailsView& details) {
     const LevelUpSettings& s = build.data.levelUp;
     const LevelUpSettings::Layout& l = s.layout;
-    Engine::SceneObject& canvas = ScreenCanvas(build.scene, "PauseCanvas", PAUSE_ORDER);
+    Engine::SceneObject& canvas = ScreenCanvas(build.scene, "PauseCanvas", CanvasOrder::PAUSE);
     Engine::SceneObject& root = Element(canvas, "PausePanel", Inset(0.0f, 0.0f));
     root.AddComponent<Engine::UI::Image>().SetColor(style.dim);
     auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
@@ -192,7 +187,7 @@ void LevelUpBuilder::Build(GameplayBuild& build) {
     const LevelUpStyle style(build.data.levelUp);
     BuildPerksHud(build);
     LevelUpView& levelUp = BuildLevelUpScreen(build, style);
-    Engine::SceneObject& detailsCanvas = ScreenCanvas(build.scene, "PerkDetailsCanvas", DETAILS_ORDER);
+    Engine::SceneObject& detailsCanvas = ScreenCanvas(build.scene, "PerkDetailsCanvas", CanvasOrder::PERK_DETAILS);
     PerkDetailsView& details = LevelUpWidgets::BuildPerkDetails(detailsCanvas, build.data.levelUp);
     build.context.AddInstaller(build.installers.AddComponent<PerkDetailsInstaller>(details));
     PausePanel& pause = BuildPausePanel(build, style, levelUp, details);

@@ -11,8 +11,10 @@
 #include "Game/Backend/Gameplay/Perks/IPerkProvider.h"
 #include "Game/Backend/Gameplay/Statuses/StatusesData.h"
 #include "Game/Backend/IGameSettings.h"
-#include "Game/Frontend/Gameplay/UI/GameOver/UnlockedPerkView.h"
+#include "Game/Frontend/Autoplay/AutoplayTapper.h"
 #include "Game/Frontend/Gameplay/UI/GameOver/WinGamePanel.h"
+#include "Game/Frontend/Gameplay/UI/LevelUp/PerkDetailsView.h"
+#include "Game/Frontend/Gameplay/UI/LevelUp/PerkView.h"
 #include "Game/Frontend/Meta/MetaStatistics/GameplayStatsWindow.h"
 #include "Game/Frontend/Meta/MetaStatistics/StatProgressionWindow.h"
 #include "Game/Frontend/Meta/Widgets/SpinningGlow.h"
@@ -135,9 +137,39 @@ TEST_P(WinPanel, OnABiomesLastLevelShowsThatLevelRecordsTheCompletionAndListsThe
     ASSERT_NE(perks, nullptr);
     EXPECT_EQ(perks->ActiveSelf(), GetParam().perkAtNextPosition);
     EXPECT_EQ(expected.empty(), !GetParam().perkAtNextPosition) << "the data holds the case";
-    const auto views = Find("WinPanel/Panel/Perks/List")->GetComponentsInChildren<Game::UnlockedPerkView>(true);
+    const auto views = Find("WinPanel/Panel/Perks/List")->GetComponentsInChildren<Game::PerkView>(true);
     ASSERT_EQ(views.size(), expected.size());
-    for (std::size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i]->PerkId(), expected[i]->Id());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        ASSERT_NE(views[i]->Descriptor(), nullptr);
+        EXPECT_EQ(views[i]->Descriptor()->Id(), expected[i]->Id());
+        EXPECT_EQ(views[i]->Object().Name(), "Perk" + std::to_string(i));
+    }
+    if (!views.empty()) {
+        // A tap on an unlocked perk opens its card in the details pop-up, drawn over the panel:
+        // its close button takes the next tap, and the panel is still there behind it.
+        auto* details = runtime->FindFirst<Game::PerkDetailsView>();
+        ASSERT_NE(details, nullptr);
+        Tap("WinPanel/Panel/Perks/List/Perk0/Slot");
+        ASSERT_TRUE(details->IsShown());
+        auto* name = Scene().Find("PerkDetailsCanvas/PerkDetails/Card/Name")->GetComponent<Engine::UI::Text>();
+        EXPECT_EQ(name->GetText(), expected[0]->PerkName());
+        EXPECT_TRUE(Game::AutoplayTapper::Tappable(Scene(), "PerkDetailsCanvas/PerkDetails/Close"));
+        TapAt(*Scene().Find("PerkDetailsCanvas/PerkDetails/Close"));
+        EXPECT_FALSE(details->IsShown());
+        EXPECT_TRUE(Shown("WinPanel"));
+    }
+
+    // The buttons follow the gold line with the perk row between them, or with no empty band
+    // where the row would be.
+    const float goldBottom = Find("WinPanel/Panel/Gold")->GetComponent<Engine::UI::UIRect>()->WorldCorners()[0].y;
+    const float nextTop = Find("WinPanel/Panel/NextLevel")->GetComponent<Engine::UI::UIRect>()->WorldCorners()[2].y;
+    const float rowHeight = Find("WinPanel/Panel/Perks/List")->GetComponent<Engine::UI::UIRect>()->WorldCorners()[2].y -
+                            Find("WinPanel/Panel/Perks/List")->GetComponent<Engine::UI::UIRect>()->WorldCorners()[0].y;
+    EXPECT_GT(goldBottom, nextTop);
+    if (GetParam().perkAtNextPosition)
+        EXPECT_GT(goldBottom - nextTop, rowHeight);
+    else
+        EXPECT_LT(goldBottom - nextTop, rowHeight);
 
     // Spins on real time while the game is frozen.
     auto* glow = Find("WinPanel/Panel/Glow")->GetComponent<Game::SpinningGlow>();
