@@ -7,6 +7,12 @@
 namespace Engine::UI {
 
 // The UI reads the groups each frame, so a change to them needs no new walk of the tree.
+void CanvasGroup::SetShown(bool shown) {
+    SetAlpha(shown ? 1.0f : 0.0f);
+    SetInteractable(shown);
+    SetBlocksRaycasts(shown);
+}
+
 void CanvasGroup::SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
 void CanvasGroup::SetInteractable(bool interactable) { _interactable = interactable; }
 void CanvasGroup::SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }

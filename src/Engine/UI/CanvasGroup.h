@@ -26,6 +26,9 @@ public:
     void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks);
+    // Shown: opaque, interactable and blocking pointer rays; hidden: none of the three. How every
+    // panel and window opens and closes.
+    void SetShown(bool shown);
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore);
 

@@ -14,9 +14,7 @@ void PanelView::OnCreate() {
 }
 
 void PanelView::ChangeActive(bool isActive) {
-    _canvasGroup->SetAlpha(isActive ? 1.0f : 0.0f);
-    _canvasGroup->SetInteractable(isActive);
-    _canvasGroup->SetBlocksRaycasts(isActive);
+    _canvasGroup->SetShown(isActive);
 }
 
 }  // namespace Game

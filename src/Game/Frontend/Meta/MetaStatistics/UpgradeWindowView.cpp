@@ -19,9 +19,7 @@ void UpgradeWindowView::Setup(bool value) {
     _open = value;
     if (_hiddenWhileOpen) _hiddenWhileOpen->SetActive(!value);
     if (!_widgets._group) return;
-    _widgets._group->SetAlpha(value ? 1.0f : 0.0f);
-    _widgets._group->SetInteractable(value);
-    _widgets._group->SetBlocksRaycasts(value);
+    _widgets._group->SetShown(value);
 }
 
 }  // namespace Game

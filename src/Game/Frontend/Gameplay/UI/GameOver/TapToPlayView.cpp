@@ -17,9 +17,7 @@ void TapToPlayView::Construct(GameplayInitializer& gameplayInitializer, IGameFlo
 void TapToPlayView::ChangeActive(bool isActive) {
     _shown = isActive;
     if (!_canvasGroup) return;
-    _canvasGroup->SetAlpha(isActive ? 1.0f : 0.0f);
-    _canvasGroup->SetInteractable(isActive);
-    _canvasGroup->SetBlocksRaycasts(isActive);
+    _canvasGroup->SetShown(isActive);
 }
 
 void TapToPlayView::OnClick() {

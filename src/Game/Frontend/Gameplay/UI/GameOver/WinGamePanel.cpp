@@ -51,11 +51,7 @@ void WinGamePanel::OnDestruction() {
 
 void WinGamePanel::ChangeActive(bool isActive) {
     _shown = isActive;
-    if (Engine::UI::CanvasGroup* group = _widgets._group) {
-        group->SetAlpha(isActive ? 1.0f : 0.0f);
-        group->SetInteractable(isActive);
-        group->SetBlocksRaycasts(isActive);
-    }
+    if (Engine::UI::CanvasGroup* group = _widgets._group) group->SetShown(isActive);
     if (_widgets._glowImage) _widgets._glowImage->SetActive(isActive);
 }
 

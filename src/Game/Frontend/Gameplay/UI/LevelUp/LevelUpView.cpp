@@ -167,9 +167,7 @@ void LevelUpView::RefreshRollButton() {
 void LevelUpView::ChangeActive(bool isActive) {
     _open = isActive;
     if (!_widgets._group) return;
-    _widgets._group->SetAlpha(isActive ? 1.0f : 0.0f);
-    _widgets._group->SetInteractable(isActive);
-    _widgets._group->SetBlocksRaycasts(isActive);
+    _widgets._group->SetShown(isActive);
 }
 
 void LevelUpView::Reroll() {

@@ -73,9 +73,7 @@ void PausePanel::RunEnded() {
 void PausePanel::SetVisible(bool visible) {
     _open = visible;
     if (!_widgets._canvasGroup) return;
-    _widgets._canvasGroup->SetAlpha(visible ? 1.0f : 0.0f);
-    _widgets._canvasGroup->SetInteractable(visible);
-    _widgets._canvasGroup->SetBlocksRaycasts(visible);
+    _widgets._canvasGroup->SetShown(visible);
 }
 
 void PausePanel::EveryFrame() {
