@@ -5,9 +5,10 @@
 // and reports how much faster than real time it runs and the mean and worst cost of a frame.
 //
 // BM_CombatTenfoldLoad runs ten times the designed load: a layout loaded from a temp data folder
-// (nine lanes, a field twice as long, bigger pools, an enemy in every lane of every row, endless
-// mode, enemies that only die at the kill wall) holds about 300 enemies on the field, the gun
-// carries 60 balls and the turrets keep about 100 projectiles in flight. It times the whole scene's headless frame (game logic, physics and HUD
+// (nine lanes, a longer field with the kill wall halfway down so the balls have room to fly,
+// bigger pools, an enemy in every lane of every row, endless mode, enemies that only die at the
+// kill wall) holds about 300 enemies on the field, the gun carries 60 balls (about 50 in flight)
+// and the turrets keep about 100 projectiles in flight. A player's hand takes the level-ups. It times the whole scene's headless frame (game logic, physics and HUD
 // logic) and, next to it, bare Bullet stepping the same bodies: every collider of the scene copied
 // into a bare world, kinematic bodies moved at the speed they had in the scene, one ray per enemy.
 
@@ -33,7 +34,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Input/Input.h"
 #include "Engine/DependencyInjection/SceneContext.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Collider.h"
@@ -49,6 +52,9 @@
 #include "Game/Backend/IGameSettings.h"
 #include "Game/DependencyInjection/GameComposition.h"
 #include "Game/Frontend/Autoplay/Autoplay.h"
+#include "Game/Frontend/Autoplay/AutoplayPanels.h"
+#include "Game/Frontend/Autoplay/AutoplayPerkChooser.h"
+#include "Game/Frontend/Autoplay/AutoplayTapper.h"
 #include "Game/Frontend/Gameplay/Enemies/Attack/Projectile.h"
 #include "Game/Frontend/Gameplay/Enemies/Enemy.h"
 #include "Game/Frontend/Gameplay/Gun/Bullet.h"
@@ -87,14 +93,37 @@ public:
         if (autoplay) _autoplay = &Game::Autoplay::Install(*_runtime, [this](const std::string& line) { summary = line; });
         if (endless) Project().Resolve<Game::IGameSettings>().SetIsEndlessMode(true);
         _runtime->LoadSceneNow(Game::SceneNames::GAMEPLAY);
+        if (!autoplay)
+            if (auto* input = _runtime->GetSystem<Engine::Input>()) _perks.Bind(*input);
     }
     ~CombatScene() {
+        _perks.Unbind();
         _runtime.reset();
         Engine::Prefs::SetStore(nullptr);
         Engine::Log::SetConsoleEnabled(true);
     }
 
-    void Frame() { _runtime->Step(FRAME); }
+    // A frame, with a player's hand on the level-up screen (kills at the kill wall still drop
+    // experience): without it the first level-up would hold the game stopped.
+    void Frame() {
+        _perks.Update(_runtime->ActiveScene());
+        _runtime->Step(FRAME);
+    }
+    // On a save with gold to spend the run waits for "tap to play": tap it as a player would.
+    // False when the run is still paused after that.
+    bool StartRun() {
+        auto* input = _runtime->GetSystem<Engine::Input>();
+        if (input && Game::AutoplayTapper::Tappable(_runtime->ActiveScene(), Game::AutoplayPanels::TAP_TO_PLAY)) {
+            Game::AutoplayTapper tapper;
+            tapper.Bind(*input);
+            tapper.Tap(_runtime->ActiveScene(), Game::AutoplayPanels::TAP_TO_PLAY);
+            Frame();
+            tapper.Update();
+            Frame();
+            tapper.Unbind();
+        }
+        return !Project().Resolve<Game::IGameSettings>().GamePaused();
+    }
     bool Quitting() const { return _runtime->QuitRequested(); }
     Engine::Runtime& Runtime() { return *_runtime; }
     Engine::Container& Project() { return _runtime->FindFirst<Engine::ProjectContext>()->GetContainer(); }
@@ -115,6 +144,7 @@ private:
     Game::GameData _data;
     std::unique_ptr<Engine::Runtime> _runtime;
     Game::Autoplay* _autoplay = nullptr;
+    Game::AutoplayPerkChooser _perks;
 };
 
 void BM_CombatLevel(benchmark::State& state) {
@@ -157,8 +187,8 @@ BENCHMARK(BM_CombatLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 constexpr int LANES = 9;
 constexpr float LANE_SPACING = 1.6f;
 constexpr int BALLS = 60;
-// Enemies walk a quarter of a unit a second: the lanes are full after about 210 s.
-constexpr int WARM_UP_SECONDS = 240;
+// Enemies walk a quarter of a unit a second: the lanes are full after about 175 s.
+constexpr int WARM_UP_SECONDS = 200;
 
 void Edit(const std::filesystem::path& file, const std::function<void(nlohmann::json&)>& change) {
     nlohmann::json json;
@@ -178,15 +208,17 @@ std::filesystem::path TenfoldData() {
     Edit(dir / "arena.json", [](nlohmann::json& j) {
         j["laneX"] = nlohmann::json::array();
         for (int i = 0; i < LANES; ++i) j["laneX"].push_back(LANE_SPACING * (static_cast<float>(i) - (LANES - 1) / 2.0f));
-        j["farZ"] = 54.0;
-        j["spawnZ"] = 52.0;
+        // Enemies die at a kill wall halfway down, so the balls have room to fly.
+        j["farZ"] = 65.0;
+        j["spawnZ"] = 63.0;
+        j["killWallZ"] = 20.0;
     });
     Edit(dir / "enemies.json", [](nlohmann::json& j) {
         for (auto& e : j["enemies"]) {
             e["maxHp"] = 1'000'000;  // they die at the kill wall, not under the balls
             e["poolAmount"] = 200;
             for (auto& a : e["attacks"])
-                if (a["kind"] == "ProjectileAttack") a["minShootDelay"] = 1.5, a["maxShootDelay"] = 2.5;
+                if (a["kind"] == "ProjectileAttack") a["minShootDelay"] = 2.5, a["maxShootDelay"] = 4.0;
         }
     });
     Edit(dir / "attacks.json", [](nlohmann::json& j) {
@@ -311,6 +343,11 @@ void BM_CombatTenfoldLoad(benchmark::State& state) {
     CombatScene scene(dataDir, true, false);
     if (!scene.error.empty()) {
         state.SkipWithError(scene.error.c_str());
+        std::filesystem::remove_all(dataDir);
+        return;
+    }
+    if (!scene.StartRun()) {
+        state.SkipWithError("the run did not start");
         std::filesystem::remove_all(dataDir);
         return;
     }
