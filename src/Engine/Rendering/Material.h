@@ -30,6 +30,11 @@ public:
     void SetUnlit(bool unlit) { _unlit = unlit; }
     // Drawn after the opaque surfaces, blended, when the colour's alpha is below 1.
     bool IsTransparent() const { return _color.a < 1.0f; }
+    // A backdrop (the ground, a floor) is what most other surfaces stand in front of: opaque ones
+    // are drawn after everything else that is opaque, so the pixels covered by what stands on them
+    // fail the depth test before they are shaded. The picture is the same either way.
+    bool Backdrop() const { return _backdrop; }
+    void SetBackdrop(bool backdrop) { _backdrop = backdrop; }
 
     Material(const Material&) = default;
     Material& operator=(const Material&) = default;
@@ -39,6 +44,7 @@ private:
     Color _color;
     Color _emission;
     bool _unlit = false;
+    bool _backdrop = false;
 };
 
 }  // namespace Engine

@@ -151,11 +151,14 @@ void Renderer::Render(Runtime&) {
 
     if (camera) {
         CollectBatches(frame.projection * frame.view);
-        // Opaque surfaces first so the blended ones (and effects) sit on top of a finished depth buffer.
-        for (int pass = 0; pass < 2; ++pass)
+        // Opaque surfaces first so the blended ones (and effects) sit on top of a finished depth
+        // buffer; among them the backdrops last, behind what already stands in front of them.
+        enum Pass { SOLID, BACKDROP, BLENDED, PASSES };
+        auto passOf = [](const Material& m) { return m.IsTransparent() ? BLENDED : m.Backdrop() ? BACKDROP : SOLID; };
+        for (int pass = SOLID; pass < PASSES; ++pass)
             for (int i = 0; i < _batchCount; ++i) {
                 const Batch& b = _batches[static_cast<size_t>(i)];
-                if (b.material->IsTransparent() != (pass == 1)) continue;
+                if (passOf(*b.material) != pass) continue;
                 device->DrawInstances({b.mesh, b.material, b.matrices.data(), static_cast<int>(b.matrices.size())});
                 ++_stats.batches;
             }

@@ -1,7 +1,9 @@
 #include "Game/Frontend/Gameplay/Environment/ArenaFieldBuilder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -29,6 +31,8 @@ constexpr float GROUND_REACH = 60.0f;
 constexpr float GROUND_Y = -0.15f, GROUND_THICKNESS = 0.2f;
 // How far the ground's side strips reach into its end strips.
 constexpr float GROUND_OVERLAP = 1.0f;
+// The field base's top is the floor level; its strips reach this far under the lanes and each other.
+constexpr float BASE_Y = -0.03f, BASE_THICKNESS = 0.06f, BASE_TUCK = 0.02f;
 // Bumper colliders stand this tall, so balls only ever meet their straight, level-normal side.
 constexpr float BUMPER_COLLIDER_HEIGHT = 3.0f;
 
@@ -39,6 +43,35 @@ SceneObject& Box(Engine::Scene& scene, const char* name, Engine::Transform* pare
     o.GetTransform().SetLocalScale(size);
     o.AddComponent<Engine::MeshRenderer>(PrimitiveType::Cube, look);
     return o;
+}
+
+// The field's base shows between and around the lanes as their border lines. It is laid only
+// there, in strips, rather than as one slab under the lanes: on a software rasteriser a layer
+// drawn only to be covered costs as much as one that shows. Each strip reaches a little under its
+// neighbours, so no seam can open where they meet.
+void BuildFieldBase(Engine::Scene& scene, Engine::Transform* root, const ArenaSettings& a, ArenaPalette& palette,
+                    float laneLength) {
+    const float half = a.HalfWidth() + a.walls.thickness, midZ = 0.5f * (a.nearZ + a.farZ);
+    const float laneHalf = 0.5f * (a.laneWidth - a.walls.laneMarkWidth);
+    const float z0 = a.nearZ - a.walls.thickness, z1 = a.farZ + a.walls.thickness;
+    const float lane0 = midZ - 0.5f * laneLength, lane1 = midZ + 0.5f * laneLength;
+    auto strip = [&](float x0, float x1, float zFrom, float zTo) {
+        x0 = std::max(x0 - BASE_TUCK, -half);
+        x1 = std::min(x1 + BASE_TUCK, half);
+        if (x1 <= x0 || zTo <= zFrom) return;
+        Box(scene, "FieldBase", root, palette.laneBase, {0.5f * (x0 + x1), BASE_Y, 0.5f * (zFrom + zTo)},
+            {x1 - x0, BASE_THICKNESS, zTo - zFrom});
+    };
+    strip(-half, half, z0, lane0 + BASE_TUCK);
+    strip(-half, half, lane1 - BASE_TUCK, z1);
+    std::vector<float> lanes(a.laneX.begin(), a.laneX.end());
+    std::sort(lanes.begin(), lanes.end());
+    float from = -half;
+    for (float x : lanes) {
+        if (x - laneHalf > from) strip(from, x - laneHalf, lane0, lane1);
+        from = std::max(from, x + laneHalf);
+    }
+    if (from < half) strip(from, half, lane0, lane1);
 }
 
 void BuildFloor(Engine::Scene& scene, Engine::Transform* root, const ArenaSettings& a, ArenaPalette& palette) {
@@ -59,13 +92,13 @@ void BuildFloor(Engine::Scene& scene, Engine::Transform* root, const ArenaSettin
     ground(-outer, outer, farEdge, farEnd);
     ground(-outer, -inner, nearEdge - GROUND_OVERLAP, farEdge + GROUND_OVERLAP);
     ground(inner, outer, nearEdge - GROUND_OVERLAP, farEdge + GROUND_OVERLAP);
-    Box(scene, "FieldBase", root, palette.laneBase, {0.0f, -0.03f, midZ},
-        {2.0f * (half + t), 0.06f, length + 2.0f * t});
     palette.laneShade = a.walls.laneShade;
     const float mark = a.walls.laneMarkWidth;
+    const float laneLength = length - mark;
     for (int i = 0; i < a.LaneCount(); ++i)
         Box(scene, "Lane", root, i % 2 == 0 ? palette.lane : palette.laneShaded, {a.laneX[static_cast<size_t>(i)], 0.002f, midZ},
-            {a.laneWidth - mark, 0.01f, length - mark});
+            {a.laneWidth - mark, 0.01f, laneLength});
+    BuildFieldBase(scene, root, a, palette, laneLength);
 }
 
 SceneObject& Wall(Engine::Scene& scene, Engine::Transform* root, const char* name, const std::shared_ptr<Material>& look,

@@ -22,6 +22,8 @@ Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; 
 ArenaPalette::ArenaPalette(const ArenaLightSettings& light) : _light(light) {
     for (MaterialPtr* m : {&ground, &laneBase, &lane, &laneShaded, &wall, &returnWall, &bumperPost, &bumperCap, &bumperBase})
         *m = Engine::Material::Create(Color::White());
+    // The floor is drawn behind whatever stands on it.
+    for (MaterialPtr* m : {&ground, &laneBase, &lane, &laneShaded}) (*m)->SetBackdrop(true);
 }
 
 void ArenaPalette::Construct(BiomeDatabase& biomeDatabase, IBiomeProvider& biomeProvider) {
