@@ -122,6 +122,6 @@ BENCHMARK(BM_SandboxWindowed)->Arg(100)->Arg(75)->Arg(50)->Iterations(600)->Unit
 void BM_GameplayWindowed(benchmark::State& state) {
     RunWindowed(state, WindowedScene::Gameplay, static_cast<float>(state.range(0)) / 100.0f);
 }
-BENCHMARK(BM_GameplayWindowed)->Arg(100)->Arg(50)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayWindowed)->Arg(100)->Arg(75)->Arg(50)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -134,6 +134,7 @@ std::shared_ptr<const Mesh> Build(PrimitiveType type) {
         case PrimitiveType::Capsule: return BuildRounded("Capsule", 0.5f, 0.5f, 24, 16);
         case PrimitiveType::Plane: return BuildPlane();
         case PrimitiveType::Quad: return BuildQuad();
+        case PrimitiveType::SmallSphere: return BuildRounded("SmallSphere", 0.5f, 0.0f, 12, 8);
     }
     return BuildCube();
 }
@@ -141,7 +142,7 @@ std::shared_ptr<const Mesh> Build(PrimitiveType type) {
 }  // namespace
 
 const std::shared_ptr<const Mesh>& GetPrimitiveMesh(PrimitiveType type) {
-    static std::array<std::shared_ptr<const Mesh>, 6> cache;
+    static std::array<std::shared_ptr<const Mesh>, 7> cache;
     auto& slot = cache[static_cast<size_t>(type)];
     if (!slot) slot = Build(type);
     return slot;
@@ -155,6 +156,7 @@ const char* PrimitiveName(PrimitiveType type) {
         case PrimitiveType::Capsule: return "Capsule";
         case PrimitiveType::Plane: return "Plane";
         case PrimitiveType::Quad: return "Quad";
+        case PrimitiveType::SmallSphere: return "SmallSphere";
     }
     return "?";
 }

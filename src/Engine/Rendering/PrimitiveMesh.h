@@ -9,11 +9,13 @@ namespace Engine {
 // Built-in shapes, centred on the local origin:
 //   Cube      1 x 1 x 1
 //   Sphere    diameter 1
+//   SmallSphere  diameter 1, with a quarter of the faces: for things a few pixels across (eyes,
+//             dots, sparks, balls), where the full sphere's faces only cost vertex work
 //   Cylinder  diameter 1, height 2 along y
 //   Capsule   diameter 1, height 2 along y (hemispherical ends)
 //   Plane     1 x 1 in x-z, facing up (+y)
 //   Quad      1 x 1 in x-y, facing the default camera (-z)
-enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
+enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad, SmallSphere };
 
 // One shared instance per shape, built on first use.
 const std::shared_ptr<const Mesh>& GetPrimitiveMesh(PrimitiveType type);

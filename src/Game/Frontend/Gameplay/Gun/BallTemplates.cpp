@@ -74,7 +74,7 @@ BallTemplates::BallTemplates(const BallDatabase& balls, const EffectDatabase& ef
             Body(root, radius);
             Engine::SceneObject& lookObject = root.GetScene().CreateObject("Look", &root.GetTransform());
             lookObject.GetTransform().SetLocalScale(Engine::Vector3(2.0f * radius));
-            lookObject.AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Sphere, material);
+            lookObject.AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::SmallSphere, material);
             root.AddComponent<Engine::TrailRenderer>(trail);
             if (!ghost) {
                 root.AddComponent<Bullet>(settings);

@@ -63,7 +63,7 @@ void Look(SceneObject& root, const AvatarConfig& a) {
     Piece(look, "Backpack", PrimitiveType::Cube, trim, {0.0f, 0.45f * h, -0.85f * r}, {1.1f * r, 0.3f * h, 0.5f * r});
     SceneObject& headObject = Piece(look, "Head", PrimitiveType::Sphere, head, {0.0f, 0.82f * h, 0.0f}, Vector3(1.5f * r));
     for (float side : {-1.0f, 1.0f})
-        Piece(headObject, "Eye", PrimitiveType::Sphere, eyes, {0.2f * side, 0.08f, 0.42f}, {0.16f, 0.2f, 0.1f});
+        Piece(headObject, "Eye", PrimitiveType::SmallSphere, eyes, {0.2f * side, 0.08f, 0.42f}, {0.16f, 0.2f, 0.1f});
 }
 
 void Animate(SceneObject& root) {
