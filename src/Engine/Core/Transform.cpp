@@ -6,14 +6,11 @@
 
 namespace Engine {
 
-void Transform::MarkDirty() {
-    ++_version;
-    _dirty = true;
-    for (Transform* c : _children) c->MarkDirty();
-}
+void Transform::MarkDirty() { _stamp = ++s_lastStamp; }
 
 const Matrix4& Transform::LocalToWorld() const {
-    if (_dirty) {
+    const std::uint64_t version = Version();
+    if (version != _worldVersion) {
         Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                         glm::scale(Matrix4(1.0f), _localScale);
         if (_parent) {
@@ -23,9 +20,18 @@ const Matrix4& Transform::LocalToWorld() const {
             _world = local;
             _worldRotation = _localRotation;
         }
-        _dirty = false;
+        _worldVersion = version;
     }
     return _world;
+}
+
+const Matrix4& Transform::WorldToLocal() const {
+    const Matrix4& world = LocalToWorld();
+    if (_inverseVersion != _worldVersion) {
+        _worldInverse = glm::inverse(world);
+        _inverseVersion = _worldVersion;
+    }
+    return _worldInverse;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

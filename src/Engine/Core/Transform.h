@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -53,7 +54,8 @@ public:
     void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
 
     const Matrix4& LocalToWorld() const;
-    Matrix4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    // Kept with the world matrix: a parented SetPosition needs it on every move.
+    const Matrix4& WorldToLocal() const;
     Vector3 TransformPoint(const Vector3& local) const { return Vector3(LocalToWorld() * Vector4(local, 1.0f)); }
     Vector3 InverseTransformPoint(const Vector3& world) const {
         return Vector3(WorldToLocal() * Vector4(world, 1.0f));
@@ -61,8 +63,15 @@ public:
     Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(Rotation()) * world; }
 
-    // Grows on every change of this transform's world pose; lets systems skip unchanged objects.
-    unsigned Version() const { return _version; }
+    // Grows on every change of this transform's world pose (its own or an ancestor's change); lets
+    // systems skip unchanged objects. Each change takes a fresh stamp from one counter and the
+    // version is the newest stamp on the way up, so a change costs the same however big the
+    // subtree is and reading it costs the depth.
+    std::uint64_t Version() const {
+        std::uint64_t version = _stamp;
+        for (const Transform* t = _parent; t; t = t->_parent) version = t->_stamp > version ? t->_stamp : version;
+        return version;
+    }
     // Grows whenever any transform changes its parent; lets systems that cache a walk of the
     // hierarchy know when to walk again.
     static unsigned HierarchyVersion() { return s_hierarchyVersion; }
@@ -82,8 +91,12 @@ private:
     Vector3 _localScale{1.0f};
     mutable Matrix4 _world{1.0f};
     mutable Quaternion _worldRotation = IdentityRotation();
-    mutable bool _dirty = true;
-    unsigned _version = 0;
+    // The version _world and _worldRotation were derived at; none yet.
+    mutable std::uint64_t _worldVersion = UINT64_MAX;
+    mutable Matrix4 _worldInverse{1.0f};
+    mutable std::uint64_t _inverseVersion = UINT64_MAX;
+    std::uint64_t _stamp = 0;
+    static inline std::uint64_t s_lastStamp = 0;
     static inline unsigned s_hierarchyVersion = 0;
 };
 

@@ -80,7 +80,7 @@ private:
     int _index = -1;      // position in the world's list while in the world
     int _bodySlot = -1;   // position in its rigid body's list of colliders
     std::vector<std::uint64_t> _pairKeys;  // the pairs it is in after the last tick (PhysicsDispatch)
-    unsigned _syncedVersion = 0;
+    std::uint64_t _syncedVersion = 0;
     int _syncedLayer = 0;
     int _triggerLayer = -1;  // the layer it is counted on as a trigger in the world, or -1
     Role _role = Role::Static;

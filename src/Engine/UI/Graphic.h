@@ -7,6 +7,7 @@
 #include "Engine/UI/LocalRect.h"
 #include "Engine/UI/UIMesh.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine::UI {
@@ -80,7 +81,8 @@ private:
     struct ScreenCache {
         std::vector<Vertex2D> vertices;
         bool valid = false;
-        unsigned meshVersion = 0, transformVersion = 0;
+        unsigned meshVersion = 0;
+        std::uint64_t transformVersion = 0;
         float alpha = 0.0f;
     };
     ScreenCache _screenCache;

@@ -13,8 +13,8 @@ namespace Engine::UI {
 
 namespace {
 
-// Grows whenever any rectangle's size, anchors or pivot change, which may move every rectangle
-// below it; a plain move of one element changes only its own transform.
+// Grows whenever every rectangle may need placing again (a canvas resized, the tree changed); a
+// rectangle's own size, anchors or pivot only move its subtree, which it places at once.
 unsigned g_layoutGeneration = 1;
 
 // Solves a * ex + b * ey = d for (a, b) in the plane the two axes span (least squares in 3D).
@@ -121,20 +121,20 @@ Vector2 UIRect::ReferencePoint() const {
     return pr.Min() + anchor * pr.Size();
 }
 
-void UIRect::Sync() const {
+void UIRect::Sync(const Vector2* reference) const {
     if (IsDriven()) return;
     const Vector3& lp = GetTransform().LocalPosition();
     const Vector2 local{lp.x, lp.y};
     if (!_applied) {
         // A template may place a fresh element by its transform before any layout ran.
         if (!_anchoredSet && local != Vector2(0.0f)) {
-            _anchoredPosition = local - ReferencePoint();
+            _anchoredPosition = local - (reference ? *reference : ReferencePoint());
             _anchoredSet = true;
         }
         return;
     }
     if (local != _appliedLocal) {
-        _anchoredPosition = local - ReferencePoint();
+        _anchoredPosition = local - (reference ? *reference : ReferencePoint());
         _appliedLocal = local;
     }
 }
@@ -144,8 +144,10 @@ void UIRect::ApplyLayout() {
         _drivingCanvas->PlaceRoot();
         return;
     }
-    Sync();
-    const Vector2 desired = _anchoredPosition + ReferencePoint();
+    // Worked out once: it walks up to the canvas.
+    const Vector2 reference = ReferencePoint();
+    Sync(&reference);
+    const Vector2 desired = _anchoredPosition + reference;
     Transform& t = GetTransform();
     const Vector3 lp = t.LocalPosition();
     if (lp.x != desired.x || lp.y != desired.y) t.SetLocalPosition({desired.x, desired.y, lp.z});
@@ -166,7 +168,8 @@ void UIRect::OnCreate() { MarkDrawListChanged(); }
 void UIRect::OnDestruction() { MarkDrawListChanged(); }
 
 void UIRect::Changed() {
-    MarkLayoutChanged();
+    // Only this subtree is placed against this rectangle, and it is placed now: every other
+    // rectangle stays current (a slider's fill moving must not lay out every health bar again).
     ApplyLayout();
     LayoutChildren();
 }

@@ -57,8 +57,9 @@ public:
     // Writes this rectangle's place from its parent's current rectangle; no ancestor or child work.
     void ApplyLayout();
     // False when ApplyLayout might now write something else: the element was moved by code, or
-    // some rectangle's size, anchors or pivot (or a canvas's size) changed since it last ran. A
-    // parent's move alone keeps its children current.
+    // the tree or a canvas's size changed since it last ran. A change of a rectangle's size,
+    // anchors or pivot lays out its subtree at once, and a parent's move alone keeps its children
+    // current, so neither makes anything else stale.
     bool LayoutCurrent() const;
     // Every rectangle's next LayoutCurrent is false (a canvas was resized, the tree changed).
     static void MarkLayoutChanged();
@@ -73,7 +74,9 @@ private:
 
     bool IsDriven() const;
     Vector2 ReferencePoint() const;
-    void Sync() const;
+    // Takes a move by code as the new anchored position; `reference` saves working out the
+    // reference point again when the caller has it.
+    void Sync(const Vector2* reference = nullptr) const;
     void Changed();
     void LayoutChildren();
     void EnsureLayoutUpward() const;

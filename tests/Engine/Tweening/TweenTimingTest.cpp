@@ -28,7 +28,7 @@ TEST_F(TweenTimingTest, ScaledTweensFollowTheTimeScaleUnscaledOnesDoNot) {
         Tween::MoveLocal(unscaled.GetTransform(), Vector3(1, 0, 0), 1.0f).SetEase(Ease::Linear).SetUpdate(true);
         Engine::Time::SetTimeScale(c.timeScale);
         Frame(0.25f);
-        const unsigned version = scaled.GetTransform().Version();
+        const std::uint64_t version = scaled.GetTransform().Version();
         Frame(0.25f);
         // A frozen clock leaves the transform untouched, so systems can skip it.
         EXPECT_EQ(scaled.GetTransform().Version() == version, c.timeScale == 0.0f);

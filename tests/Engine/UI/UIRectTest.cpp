@@ -61,6 +61,33 @@ TEST_F(UIRectTest, AnchorsPivotAndOffsetsPlaceTheRectangleInItsParent) {
     }
 }
 
+// A slider's fill changes anchors every hit: only that subtree may need placing again, or every
+// health bar on the HUD is laid out once more each frame.
+TEST_F(UIRectTest, AResizeLeavesRectanglesOutsideItsSubtreeCurrent) {
+    UIRect& corner = Child({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50});
+    UIRect& inner = runtime->CreateObject("Inner", &corner.GetTransform()).AddComponent<UIRect>();
+    inner.SetAnchors({0, 0}, {0, 0});
+    inner.SetAnchoredPosition({5, 5});
+    UIRect& other = *Element("Other", Root(), {100.0f, 100.0f}, {-300.0f, 0.0f}).GetComponent<UIRect>();
+    UIRect& otherChild = *Element("OtherChild", &other.GetTransform(), {20.0f, 20.0f}, {10.0f, 0.0f}).GetComponent<UIRect>();
+    ui->UpdateLayout();
+    ASSERT_TRUE(other.LayoutCurrent());
+    ASSERT_TRUE(otherChild.LayoutCurrent());
+
+    PanelRect().SetSizeDelta({600.0f, 300.0f});
+    corner.SetSizeDelta({80.0f, 60.0f});
+    EXPECT_TRUE(other.LayoutCurrent());
+    EXPECT_TRUE(otherChild.LayoutCurrent());
+    // The changed subtree is placed at once, down to the grandchild.
+    EXPECT_TRUE(inner.LayoutCurrent());
+    EXPECT_VEC2_NEAR(Vector2(corner.GetTransform().LocalPosition()), Vector2(290.0f, 140.0f));
+    EXPECT_VEC2_NEAR(Vector2(inner.GetTransform().LocalPosition()), Vector2(-75.0f, -55.0f));
+    const Vector2 otherPlace(otherChild.GetTransform().Position());
+    ui->UpdateLayout();
+    EXPECT_VEC2_NEAR(Vector2(inner.GetTransform().LocalPosition()), Vector2(-75.0f, -55.0f));
+    EXPECT_VEC2_NEAR(Vector2(otherChild.GetTransform().Position()), otherPlace);
+}
+
 TEST_F(UIRectTest, ChildrenFollowTheirAnchorsWhenTheParentResizes) {
     UIRect& corner = Child({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50});
     UIRect& fill = Child({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ private:
     // The place last written and the transform's version after it: a queued enemy that has not
     // moved leaves its transform (and its body's sync) alone.
     Engine::Vector3 _placed{0.0f};
-    unsigned _placedVersion = 0;
+    std::uint64_t _placedVersion = 0;
     bool _hasPlaced = false;
     IEnemyTeam* _enemyTeam = nullptr;
     VfxPoolManager* _vfxPoolManager = nullptr;
