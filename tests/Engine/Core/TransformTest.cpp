@@ -81,11 +81,15 @@ TEST(TransformTest, LeafVersionAndPoseFollowChangesAboveIt) {
         const std::uint64_t version = tree.leaf.Version();
         c.change(tree);
         EXPECT_EQ(tree.leaf.Version() > version, c.movesLeaf);
-        if (!c.movesLeaf) EXPECT_EQ(tree.leaf.Version(), version);
+        if (!c.movesLeaf) {
+            EXPECT_EQ(tree.leaf.Version(), version);
+        }
         const Engine::Matrix4 expected = Composed(tree.leaf);
         ExpectNear(tree.leaf.Position(), Vector3(expected[3]));
         ExpectNear(tree.leaf.Forward(), glm::normalize(Vector3(expected * Engine::Vector4(0, 0, 1, 0))));
-        if (c.name == "leaf detached keeping its pose") ExpectNear(tree.leaf.Position(), before);
+        if (c.name == "leaf detached keeping its pose") {
+            ExpectNear(tree.leaf.Position(), before);
+        }
     }
 }
 
