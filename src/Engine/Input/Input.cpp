@@ -41,13 +41,13 @@ void Input::Apply(const Raw& raw) {
     const size_t index = static_cast<size_t>(held - _pointers.begin());
     switch (raw.kind) {
         case RawKind::PointerDown:
-            if (raw.pointerId == MOUSE_POINTER_ID) _mousePosition = raw.position;
+            if (raw.pointerId == MOUSE_POINTER_ID) SetMousePosition(raw.position);
             if (held != _pointers.end()) return;  // already down: a duplicate press changes nothing
             _pointers.push_back({raw.pointerId, raw.position, raw.position});
             OnPointer.Invoke({raw.pointerId, PointerPhase::Down, raw.position, {0.0f, 0.0f}, raw.position});
             return;
         case RawKind::PointerMove: {
-            if (raw.pointerId == MOUSE_POINTER_ID) _mousePosition = raw.position;
+            if (raw.pointerId == MOUSE_POINTER_ID) SetMousePosition(raw.position);
             if (held == _pointers.end() || held->position == raw.position) return;
             const Vector2 delta = raw.position - held->position;
             held->position = raw.position;
@@ -56,7 +56,7 @@ void Input::Apply(const Raw& raw) {
             return;
         }
         case RawKind::PointerUp:
-            if (raw.pointerId == MOUSE_POINTER_ID) _mousePosition = raw.position;
+            if (raw.pointerId == MOUSE_POINTER_ID) SetMousePosition(raw.position);
             if (held != _pointers.end()) Release(index, raw.position);
             return;
         case RawKind::KeyDown: {

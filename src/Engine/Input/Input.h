@@ -55,6 +55,9 @@ public:
     const Pointer* FindPointer(int pointerId) const;
     bool IsPointerDown(int pointerId) const { return FindPointer(pointerId) != nullptr; }
     Vector2 MousePosition() const { return _mousePosition; }
+    // A mouse has reported where it is; on a touch screen none ever does, and nothing is under
+    // a mouse there.
+    bool HasMouse() const { return _hasMouse; }
 
     bool GetKey(Key key) const { return _keys[Index(key)].held; }
     // Went down (up) during the input read at the start of this frame.
@@ -89,11 +92,16 @@ private:
     float RawAxis(int axis) const;
     void Apply(const Raw& raw);
     void Release(size_t pointerIndex, Vector2 position);
+    void SetMousePosition(Vector2 position) {
+        _mousePosition = position;
+        _hasMouse = true;
+    }
 
     std::vector<Raw> _queue;
     std::vector<Raw> _applying;
     std::vector<Pointer> _pointers;
     Vector2 _mousePosition{0.0f};
+    bool _hasMouse = false;
     std::array<KeyState, KEY_COUNT> _keys{};
     std::array<float, AXIS_COUNT> _axes{};
     bool _lostFocus = false;

@@ -63,6 +63,12 @@ TEST_F(InputTest, InjectedPointersGiveDownDragUpWithTheirIds) {
 }
 
 TEST_F(InputTest, IgnoresMovesWithoutChangeAndPointersThatAreNotDown) {
+    input->InjectPointerDown(5, {40, 50});
+    runtime.Step(FRAME);
+    EXPECT_FALSE(input->HasMouse()) << "a finger is not a mouse";
+    input->InjectPointerUp(5, {40, 50});
+    runtime.Step(FRAME);
+    events.clear();
     input->InjectPointerMove(Input::MOUSE_POINTER_ID, {40, 50});  // hovering mouse
     input->InjectPointerUp(7, {0, 0});
     input->InjectPointerDown(3, {10, 10});
@@ -72,6 +78,7 @@ TEST_F(InputTest, IgnoresMovesWithoutChangeAndPointersThatAreNotDown) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].phase, PointerPhase::Down);
     EXPECT_EQ(input->MousePosition(), Vector2(40, 50));
+    EXPECT_TRUE(input->HasMouse());
     EXPECT_EQ(input->Pointers().size(), 1u);
 }
 
