@@ -62,6 +62,16 @@ inline float NonNegativeFloat(const JsonReader& reader, std::string_view key, fl
     return reader.Float(key, fallback, NON_NEGATIVE);
 }
 
+// A window's pop-in: how long it takes, and the scales it starts at and grows through before it
+// settles at full size (so the peak is at least the start).
+inline void PopIn(const JsonReader& reader, float& seconds, float& startScale, float& peakScale) {
+    constexpr FloatRange SECONDS{0.0f, 60.0f, true}, SCALE{0.0f, 2.0f, true};
+    seconds = reader.Float("popInSeconds", seconds, SECONDS);
+    startScale = reader.Float("popInStartScale", startScale, SCALE);
+    peakScale = reader.Float("popInPeakScale", peakScale, SCALE);
+    if (peakScale < startScale) reader.FieldError("popInPeakScale", "must be at least popInStartScale");
+}
+
 // Reports a second element with an id already seen, naming where the first one is.
 class IdRegistry {
 public:

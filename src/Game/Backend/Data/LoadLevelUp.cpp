@@ -19,7 +19,6 @@ constexpr FloatRange GAP{0.0f, 1000.0f};
 constexpr FloatRange OFFSET{-4000.0f, 4000.0f};
 constexpr FloatRange FONT{0.0f, 400.0f, true};
 constexpr FloatRange SCALE{0.0f, 2.0f, true};
-constexpr FloatRange SECONDS{0.0f, 60.0f, true};
 
 void ReadBox(const JsonReader& parent, std::string_view key, MenuSettings::Box& out) {
     auto reader = parent.OptionalObject(key);
@@ -108,14 +107,10 @@ void ReadTexts(const JsonReader& reader, LevelUpSettings::Texts& out) {
 
 void ReadAnimation(const JsonReader& reader, LevelUpSettings::Animation& out) {
     reader.ExpectOnly({"popInSeconds", "popInStartScale", "popInPeakScale", "hoverScale", "pressScale", "feedbackSeconds"});
-    out.popInSeconds = reader.Float("popInSeconds", out.popInSeconds, SECONDS);
-    out.popInStartScale = reader.Float("popInStartScale", out.popInStartScale, SCALE);
-    out.popInPeakScale = reader.Float("popInPeakScale", out.popInPeakScale, SCALE);
+    DataFields::PopIn(reader, out.popInSeconds, out.popInStartScale, out.popInPeakScale);
     out.hoverScale = reader.Float("hoverScale", out.hoverScale, SCALE);
     out.pressScale = reader.Float("pressScale", out.pressScale, SCALE);
     out.feedbackSeconds = reader.Float("feedbackSeconds", out.feedbackSeconds, {0.0f, 60.0f});
-    // The pop-in grows through its peak and settles at full size.
-    if (out.popInPeakScale < out.popInStartScale) reader.FieldError("popInPeakScale", "must be at least popInStartScale");
 }
 
 }  // namespace

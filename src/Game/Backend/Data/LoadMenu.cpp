@@ -94,16 +94,12 @@ void ReadLayout(const JsonReader& reader, MenuSettings::Layout& out) {
 void ReadAnimation(const JsonReader& reader, MenuSettings::Animation& out) {
     reader.ExpectOnly({"popInSeconds", "popInStartScale", "popInPeakScale", "hoverScale", "pressScale",
                        "feedbackSeconds", "glowTurnSeconds", "glowRays"});
-    out.popInSeconds = reader.Float("popInSeconds", out.popInSeconds, SECONDS);
-    out.popInStartScale = reader.Float("popInStartScale", out.popInStartScale, SCALE);
-    out.popInPeakScale = reader.Float("popInPeakScale", out.popInPeakScale, SCALE);
+    DataFields::PopIn(reader, out.popInSeconds, out.popInStartScale, out.popInPeakScale);
     out.hoverScale = reader.Float("hoverScale", out.hoverScale, SCALE);
     out.pressScale = reader.Float("pressScale", out.pressScale, SCALE);
     out.feedbackSeconds = reader.Float("feedbackSeconds", out.feedbackSeconds, {0.0f, 60.0f});
     out.glowTurnSeconds = reader.Float("glowTurnSeconds", out.glowTurnSeconds, SECONDS);
     out.glowRays = reader.Int("glowRays", out.glowRays, RAYS);
-    // The pop-in grows through its peak and settles at full size.
-    if (out.popInPeakScale < out.popInStartScale) reader.FieldError("popInPeakScale", "must be at least popInStartScale");
 }
 
 void ReadTexts(const JsonReader& reader, MenuSettings::Texts& out) {

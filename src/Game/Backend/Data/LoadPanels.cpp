@@ -109,11 +109,7 @@ void ReadTiming(const JsonReader& reader, PanelSettings::Timing& out) {
     out.glowTurnSeconds = reader.Float("glowTurnSeconds", out.glowTurnSeconds, SECONDS);
     out.glowRays = reader.Int("glowRays", out.glowRays, RAYS);
     out.loseScreenDelay = reader.Float("loseScreenDelay", out.loseScreenDelay, DELAY);
-    out.popInSeconds = reader.Float("popInSeconds", out.popInSeconds, SECONDS);
-    out.popInStartScale = reader.Float("popInStartScale", out.popInStartScale, SCALE);
-    out.popInPeakScale = reader.Float("popInPeakScale", out.popInPeakScale, SCALE);
-    // The pop-in grows through its peak and settles at full size.
-    if (out.popInPeakScale < out.popInStartScale) reader.FieldError("popInPeakScale", "must be at least popInStartScale");
+    DataFields::PopIn(reader, out.popInSeconds, out.popInStartScale, out.popInPeakScale);
 }
 
 }  // namespace
