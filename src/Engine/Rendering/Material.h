@@ -32,7 +32,9 @@ public:
     bool IsTransparent() const { return _color.a < 1.0f; }
     // A backdrop (the ground, a floor) is what most other surfaces stand in front of: opaque ones
     // are drawn after everything else that is opaque, so the pixels covered by what stands on them
-    // fail the depth test before they are shaded. The picture is the same either way.
+    // fail the depth test before they are shaded. Its colour, light and fog included, is worked out
+    // per vertex and only copied per pixel, so a large backdrop must be divided finely enough for
+    // its fog to fade smoothly (see GetDividedPlaneMesh).
     bool Backdrop() const { return _backdrop; }
     void SetBackdrop(bool backdrop) { _backdrop = backdrop; }
 

@@ -1,6 +1,8 @@
 #include "Engine/Rendering/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -120,6 +122,19 @@ std::shared_ptr<const Mesh> BuildPlane() {
     return b.Build("Plane");
 }
 
+std::shared_ptr<const Mesh> BuildDividedPlane(int rows) {
+    Builder b;
+    const Vector3 up{0.0f, 1.0f, 0.0f};
+    for (int i = 0; i <= rows; ++i) {
+        const float z = -0.5f + static_cast<float>(i) / static_cast<float>(rows);
+        b.Add({-0.5f, 0.0f, z}, up);
+        b.Add({0.5f, 0.0f, z}, up);
+    }
+    // Wound as the Plane's single face is.
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rows); ++i) b.Quad(2 * i, 2 * i + 2, 2 * i + 3, 2 * i + 1);
+    return b.Build("DividedPlane");
+}
+
 std::shared_ptr<const Mesh> BuildQuad() {
     Builder b;
     Face(b, Vector3(0.0f), Vector3(0, 1, 0), Vector3(1, 0, 0));  // y x x = -z
@@ -145,6 +160,14 @@ const std::shared_ptr<const Mesh>& GetPrimitiveMesh(PrimitiveType type) {
     static std::array<std::shared_ptr<const Mesh>, 7> cache;
     auto& slot = cache[static_cast<size_t>(type)];
     if (!slot) slot = Build(type);
+    return slot;
+}
+
+const std::shared_ptr<const Mesh>& GetDividedPlaneMesh(int rows) {
+    static std::map<int, std::shared_ptr<const Mesh>> cache;
+    rows = std::clamp(rows, 1, 256);
+    auto& slot = cache[rows];
+    if (!slot) slot = BuildDividedPlane(rows);
     return slot;
 }
 

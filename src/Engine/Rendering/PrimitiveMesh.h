@@ -21,4 +21,8 @@ enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad, SmallSp
 const std::shared_ptr<const Mesh>& GetPrimitiveMesh(PrimitiveType type);
 const char* PrimitiveName(PrimitiveType type);
 
+// The Plane cut into `rows` equal strips along z (clamped to 1..256), shared per row count. A
+// backdrop takes its colour per vertex, so a long floor needs rows for its fog to fade smoothly.
+const std::shared_ptr<const Mesh>& GetDividedPlaneMesh(int rows);
+
 }  // namespace Engine

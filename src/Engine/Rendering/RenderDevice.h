@@ -21,6 +21,7 @@ struct FrameInfo {
     Vector3 cameraPosition{0.0f};
     Vector3 cameraRight{1.0f, 0.0f, 0.0f};
     Vector3 cameraUp{0.0f, 1.0f, 0.0f};
+    Vector3 cameraForward{0.0f, 0.0f, 1.0f};  // unit length; the fog is measured along it
     Color background;
     Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // from the light toward the scene, unit length
     Color lightColor;                            // already multiplied by the intensity

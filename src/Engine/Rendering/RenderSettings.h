@@ -13,7 +13,7 @@ struct RenderSettings {
     Vector3 lightDirection = glm::normalize(Vector3(0.35f, -1.0f, 0.55f));
     Color lightColor = Color::White();
     float lightIntensity = 0.9f;
-    // Linear fog by distance from the camera; fogEnd <= fogStart disables it.
+    // Linear fog by depth along the camera's view; fogEnd <= fogStart disables it.
     Color fogColor = Color::FromBytes(30, 34, 48);
     float fogStart = 25.0f;
     float fogEnd = 80.0f;

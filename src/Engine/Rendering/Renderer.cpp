@@ -64,6 +64,7 @@ FrameInfo Renderer::MakeFrameInfo(const Camera* camera) const {
         f.cameraPosition = t.Position();
         f.cameraRight = t.Right();
         f.cameraUp = t.Up();
+        f.cameraForward = glm::normalize(t.Forward());
         f.background = camera->BackgroundColor();
     }
     if (const DirectionalLight* light = DirectionalLight::Main()) {

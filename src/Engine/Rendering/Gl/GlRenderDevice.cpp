@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -49,14 +50,23 @@ void GlRenderDevice::DeleteTarget(Target& target) {
     target = {};
 }
 
+bool GlRenderDevice::MeshProgram::Build(const char* name, const char* vertex, const char* fragment) {
+    if (!program.Build(name, vertex, fragment)) return false;
+    color = program.Uniform("uColor");
+    emission = program.Uniform("uEmission");
+    unlit = program.Uniform("uUnlit");
+    return true;
+}
+
 bool GlRenderDevice::Initialize() {
     // The effect programs are built when first used: a scene without particles or trails, and the
     // first frame of one with them, does not wait for their compilation.
-    if (!_meshProgram.Build("mesh", GlShaders::MESH_VERTEX, GlShaders::MESH_FRAGMENT) || !_painter.Initialize())
+    const std::string meshVertex = std::string(GlShaders::MESH_VERTEX_PRELUDE) + GlShaders::MESH_VERTEX_BODY;
+    const std::string backdropVertex = std::string(GlShaders::BACKDROP_VERTEX_PRELUDE) + GlShaders::MESH_VERTEX_BODY;
+    if (!_meshProgram.Build("mesh", meshVertex.c_str(), GlShaders::MESH_FRAGMENT) ||
+        !_backdropProgram.Build("backdrop", backdropVertex.c_str(), GlShaders::BACKDROP_FRAGMENT) ||
+        !_painter.Initialize())
         return false;
-    _uColor = _meshProgram.Uniform("uColor");
-    _uEmission = _meshProgram.Uniform("uEmission");
-    _uUnlit = _meshProgram.Uniform("uUnlit");
 
     glGenBuffers(1, &_instanceBuffer);
 
@@ -150,6 +160,22 @@ void GlRenderDevice::SetFrameUniforms(const GlProgram& program) {
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
 }
 
+void GlRenderDevice::SetSceneUniforms(const MeshProgram& mesh, const FrameInfo& frame) {
+    const GlProgram& program = mesh.program;
+    program.Use();
+    SetFrameUniforms(program);
+    glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));
+    glUniform3f(program.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
+    glUniform3f(program.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
+    glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+    glUniform3fv(program.Uniform("uCameraForward"), 1, glm::value_ptr(frame.cameraForward));
+    glUniform3f(program.Uniform("uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+    const bool fog = frame.fogEnd > frame.fogStart;
+    glUniform2f(program.Uniform("uFog"), fog ? frame.fogStart : 0.0f, fog ? 1.0f / (frame.fogEnd - frame.fogStart) : 0.0f);
+    glUniform3f(program.Uniform("uHeightShade"), frame.heightShadeLow, frame.heightShadeHigh,
+                frame.heightShadeStrength);
+}
+
 void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     _frame = frame;
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(frame.width * frame.sceneScale)));
@@ -175,18 +201,8 @@ void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    _meshProgram.Use();
-    SetFrameUniforms(_meshProgram);
-    glUniform3fv(_meshProgram.Uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));
-    glUniform3f(_meshProgram.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
-    glUniform3f(_meshProgram.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
-    glUniform3fv(_meshProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-    glUniform3f(_meshProgram.Uniform("uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
-    const bool fog = frame.fogEnd > frame.fogStart;
-    glUniform2f(_meshProgram.Uniform("uFog"), fog ? frame.fogStart : 0.0f,
-                fog ? 1.0f / (frame.fogEnd - frame.fogStart) : 0.0f);
-    glUniform3f(_meshProgram.Uniform("uHeightShade"), frame.heightShadeLow, frame.heightShadeHigh,
-                frame.heightShadeStrength);
+    SetSceneUniforms(_backdropProgram, frame);
+    SetSceneUniforms(_meshProgram, frame);
 }
 
 void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
@@ -202,12 +218,14 @@ void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    _meshProgram.Use();
+    const MeshProgram& mesh = material.Backdrop() ? _backdropProgram : _meshProgram;
+    mesh.program.Use();
     const Color& c = material.GetColor();
     const Color& e = material.GetEmission();
-    glUniform4f(_uColor, c.r, c.g, c.b, c.a);
-    glUniform3f(_uEmission, e.r, e.g, e.b);
-    glUniform1i(_uUnlit, material.Unlit() ? 1 : 0);
+    glUniform4f(mesh.color, c.r, c.g, c.b, c.a);
+    const bool unlit = material.Unlit();
+    glUniform3f(mesh.emission, unlit ? 0.0f : e.r, unlit ? 0.0f : e.g, unlit ? 0.0f : e.b);
+    glUniform1i(mesh.unlit, unlit ? 1 : 0);
 
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count) * static_cast<GLsizeiptr>(sizeof(Matrix4)),

@@ -75,7 +75,15 @@ private:
     };
     static bool EnsureProgram(LazyProgram& lazy, const char* name, const char* vertex, const char* fragment);
 
-    GlProgram _meshProgram;
+    // A program for meshes and the places its per-material uniforms live.
+    struct MeshProgram {
+        GlProgram program;
+        GLint color = -1, emission = -1, unlit = -1;
+        bool Build(const char* name, const char* vertex, const char* fragment);
+    };
+    void SetSceneUniforms(const MeshProgram& mesh, const FrameInfo& frame);
+
+    MeshProgram _meshProgram, _backdropProgram;
     LazyProgram _particleProgram, _colorProgram;
     GlPainter2D _painter;
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
@@ -90,7 +98,6 @@ private:
     bool _reportedError = false;
     FrameInfo _frame;
     // Uniform locations of the mesh program that change per batch.
-    GLint _uColor = -1, _uEmission = -1, _uUnlit = -1;
 };
 
 }  // namespace Engine

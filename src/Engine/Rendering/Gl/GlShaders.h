@@ -3,52 +3,85 @@
 // GLSL 3.30 sources of the built-in programs.
 namespace Engine::GlShaders {
 
-// Lighting is worked out per vertex, which is exact for the flat faces of our low-poly meshes and
-// close for the smooth ones; a software rasteriser spends most of a frame in the fragment shader.
-// The height shade's position and the eye vector are passed unclamped and unnormalised, because
-// those interpolate exactly: the clamp and the fog distance are still taken per pixel.
-inline constexpr const char* MESH_VERTEX = R"(#version 330 core
+// Everything is worked out per vertex: the lighting, which is exact for the flat faces of our
+// low-poly meshes and close for the smooth ones, and the fog, taken by depth along the view so that
+// it interpolates exactly across any triangle, however large. A software rasteriser spends most of a
+// frame in the fragment shader, so that one only clamps and mixes. The height shade's position and
+// the fog amount are passed unclamped, because those interpolate exactly; an unlit surface gets its
+// colour as is, with no height shade and no fog (chosen per vertex, so no pixel pays a branch).
+// Backdrops (floors, divided finely enough that a clamp per vertex is a clamp per pixel) get their
+// whole colour per vertex: the floor is most of the screen, and a pixel that only copies its colour
+// costs half as much.
+// Shared by both mesh programs, after their version line (and BACKDROP for the backdrop one).
+inline constexpr const char* MESH_VERTEX_BODY = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
+uniform int uUnlit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec2 uFog;          // start, 1 / (end - start); both 0 without fog
 uniform vec3 uHeightShade;  // low, high, strength
+#ifdef BACKDROP
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
+out vec3 vColor;
+#else
 out vec3 vLit;
 out float vHeight;
-out vec3 vEye;
+out float vFog;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vLit = uColor.rgb * (uAmbient + uLightColor * diffuse);
-    vHeight = (world.y - uHeightShade.x) / max(uHeightShade.y - uHeightShade.x, 1e-4);
-    vEye = world.xyz - uCameraPosition;
     gl_Position = uViewProjection * world;
+    vec3 lit = uColor.rgb;
+    float height = 1.0, fog = 0.0;
+    if (uUnlit == 0) {
+        vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        lit = uColor.rgb * (uAmbient + uLightColor * diffuse);
+        height = (world.y - uHeightShade.x) / max(uHeightShade.y - uHeightShade.x, 1e-4);
+        fog = (dot(world.xyz - uCameraPosition, uCameraForward) - uFog.x) * uFog.y;
+    }
+#ifdef BACKDROP
+    vec3 shaded = lit * (1.0 - uHeightShade.z * (1.0 - clamp(height, 0.0, 1.0))) + uEmission;
+    vColor = mix(shaded, uFogColor, clamp(fog, 0.0, 1.0));
+#else
+    vLit = lit;
+    vHeight = height;
+    vFog = fog;
+#endif
 }
 )";
+inline constexpr const char* MESH_VERTEX_PRELUDE = "#version 330 core\n";
+inline constexpr const char* BACKDROP_VERTEX_PRELUDE = "#version 330 core\n#define BACKDROP\n";
 
+// uEmission is zero for unlit surfaces.
 inline constexpr const char* MESH_FRAGMENT = R"(#version 330 core
 in vec3 vLit;
 in float vHeight;
-in vec3 vEye;
+in float vFog;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uUnlit;
 uniform vec3 uFogColor;
-uniform vec2 uFog;          // start, 1 / (end - start); both 0 without fog
 uniform vec3 uHeightShade;  // low, high, strength
 out vec4 outColor;
 void main() {
-    if (uUnlit != 0) { outColor = uColor; return; }
     vec3 color = vLit * (1.0 - uHeightShade.z * (1.0 - clamp(vHeight, 0.0, 1.0))) + uEmission;
-    float f = clamp((length(vEye) - uFog.x) * uFog.y, 0.0, 1.0);
-    outColor = vec4(mix(color, uFogColor, f), uColor.a);
+    outColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), uColor.a);
 }
+)";
+
+inline constexpr const char* BACKDROP_FRAGMENT = R"(#version 330 core
+in vec3 vColor;
+uniform vec4 uColor;
+out vec4 outColor;
+void main() { outColor = vec4(vColor, uColor.a); }
 )";
 
 inline constexpr const char* PARTICLE_VERTEX = R"(#version 330 core

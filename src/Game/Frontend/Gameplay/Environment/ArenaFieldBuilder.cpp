@@ -1,6 +1,7 @@
 #include "Game/Frontend/Gameplay/Environment/ArenaFieldBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,13 +29,26 @@ using Engine::Vector3;
 
 // The ground reaches well past the scenery and into the fog, so no edge ever shows.
 constexpr float GROUND_REACH = 60.0f;
-constexpr float GROUND_Y = -0.15f, GROUND_THICKNESS = 0.2f;
+constexpr float GROUND_TOP = -0.05f;
 // How far the ground's side strips reach into its end strips.
 constexpr float GROUND_OVERLAP = 1.0f;
 // The field base's top is the floor level; its strips reach this far under the lanes and each other.
-constexpr float BASE_Y = -0.03f, BASE_THICKNESS = 0.06f, BASE_TUCK = 0.02f;
+constexpr float BASE_TOP = 0.0f, BASE_TUCK = 0.02f;
+constexpr float LANE_TOP = 0.007f;
+// Floor pieces take their colour (and fog) per vertex, so they are cut into rows about this long.
+constexpr float FLOOR_ROW_LENGTH = 2.0f;
 // Bumper colliders stand this tall, so balls only ever meet their straight, level-normal side.
 constexpr float BUMPER_COLLIDER_HEIGHT = 3.0f;
+
+// A flat piece of floor, `width` by `length`, its top at `top`.
+void FloorPiece(Engine::Scene& scene, const char* name, Engine::Transform* parent, const std::shared_ptr<Material>& look,
+                const Vector3& top, float width, float length) {
+    SceneObject& o = scene.CreateObject(name, parent);
+    o.GetTransform().SetLocalPosition(top);
+    o.GetTransform().SetLocalScale({width, 1.0f, length});
+    const int rows = static_cast<int>(std::ceil(length / FLOOR_ROW_LENGTH));
+    o.AddComponent<Engine::MeshRenderer>(Engine::GetDividedPlaneMesh(rows), look);
+}
 
 SceneObject& Box(Engine::Scene& scene, const char* name, Engine::Transform* parent, const std::shared_ptr<Material>& look,
                  const Vector3& centre, const Vector3& size) {
@@ -59,8 +73,8 @@ void BuildFieldBase(Engine::Scene& scene, Engine::Transform* root, const ArenaSe
         x0 = std::max(x0 - BASE_TUCK, -half);
         x1 = std::min(x1 + BASE_TUCK, half);
         if (x1 <= x0 || zTo <= zFrom) return;
-        Box(scene, "FieldBase", root, palette.laneBase, {0.5f * (x0 + x1), BASE_Y, 0.5f * (zFrom + zTo)},
-            {x1 - x0, BASE_THICKNESS, zTo - zFrom});
+        FloorPiece(scene, "FieldBase", root, palette.laneBase, {0.5f * (x0 + x1), BASE_TOP, 0.5f * (zFrom + zTo)},
+                   x1 - x0, zTo - zFrom);
     };
     strip(-half, half, z0, lane0 + BASE_TUCK);
     strip(-half, half, lane1 - BASE_TUCK, z1);
@@ -85,8 +99,8 @@ void BuildFloor(Engine::Scene& scene, Engine::Transform* root, const ArenaSettin
     const float nearEdge = a.nearZ - 0.5f * t, farEdge = a.farZ + 0.5f * t;
     const float nearEnd = a.nearZ - GROUND_REACH, farEnd = a.farZ + GROUND_REACH;
     auto ground = [&](float x0, float x1, float z0, float z1) {
-        Box(scene, "Ground", root, palette.ground, {0.5f * (x0 + x1), GROUND_Y, 0.5f * (z0 + z1)},
-            {x1 - x0, GROUND_THICKNESS, z1 - z0});
+        FloorPiece(scene, "Ground", root, palette.ground, {0.5f * (x0 + x1), GROUND_TOP, 0.5f * (z0 + z1)}, x1 - x0,
+                   z1 - z0);
     };
     ground(-outer, outer, nearEnd, nearEdge);
     ground(-outer, outer, farEdge, farEnd);
@@ -96,8 +110,8 @@ void BuildFloor(Engine::Scene& scene, Engine::Transform* root, const ArenaSettin
     const float mark = a.walls.laneMarkWidth;
     const float laneLength = length - mark;
     for (int i = 0; i < a.LaneCount(); ++i)
-        Box(scene, "Lane", root, i % 2 == 0 ? palette.lane : palette.laneShaded, {a.laneX[static_cast<size_t>(i)], 0.002f, midZ},
-            {a.laneWidth - mark, 0.01f, laneLength});
+        FloorPiece(scene, "Lane", root, i % 2 == 0 ? palette.lane : palette.laneShaded,
+                   {a.laneX[static_cast<size_t>(i)], LANE_TOP, midZ}, a.laneWidth - mark, laneLength);
     BuildFieldBase(scene, root, a, palette, laneLength);
 }
 
