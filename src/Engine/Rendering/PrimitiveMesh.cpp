@@ -150,6 +150,7 @@ std::shared_ptr<const Mesh> Build(PrimitiveType type) {
         case PrimitiveType::Plane: return BuildPlane();
         case PrimitiveType::Quad: return BuildQuad();
         case PrimitiveType::SmallSphere: return BuildRounded("SmallSphere", 0.5f, 0.0f, 12, 8);
+        case PrimitiveType::TinySphere: return BuildRounded("TinySphere", 0.5f, 0.0f, 8, 4);
     }
     return BuildCube();
 }
@@ -157,7 +158,7 @@ std::shared_ptr<const Mesh> Build(PrimitiveType type) {
 }  // namespace
 
 const std::shared_ptr<const Mesh>& GetPrimitiveMesh(PrimitiveType type) {
-    static std::array<std::shared_ptr<const Mesh>, 7> cache;
+    static std::array<std::shared_ptr<const Mesh>, 8> cache;
     auto& slot = cache[static_cast<size_t>(type)];
     if (!slot) slot = Build(type);
     return slot;
@@ -180,6 +181,7 @@ const char* PrimitiveName(PrimitiveType type) {
         case PrimitiveType::Plane: return "Plane";
         case PrimitiveType::Quad: return "Quad";
         case PrimitiveType::SmallSphere: return "SmallSphere";
+        case PrimitiveType::TinySphere: return "TinySphere";
     }
     return "?";
 }

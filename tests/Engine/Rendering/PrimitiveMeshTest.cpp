@@ -18,7 +18,7 @@ const Shape SHAPES[] = {
     {PrimitiveType::Cube, {0.5f, 0.5f, 0.5f}},     {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}},
     {PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}}, {PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}},
     {PrimitiveType::Plane, {0.5f, 0.0f, 0.5f}},    {PrimitiveType::Quad, {0.5f, 0.5f, 0.0f}},
-    {PrimitiveType::SmallSphere, {0.5f, 0.5f, 0.5f}},
+    {PrimitiveType::SmallSphere, {0.5f, 0.5f, 0.5f}}, {PrimitiveType::TinySphere, {0.5f, 0.5f, 0.5f}},
 };
 
 // Back-face culling relies on every triangle winding counter-clockwise seen from where its normals

@@ -40,7 +40,7 @@ ShootingTrajectoryView& TrajectoryBuilder::Build(Engine::Transform& muzzle, cons
     // A flattened sphere: round from the slanted camera whatever the dot's rotation.
     Engine::ObjectTemplate dot("TrajectoryDot", [material, size](Engine::SceneObject& root) {
         root.GetTransform().SetLocalScale({size, size, size * 0.35f});
-        root.AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::SmallSphere, material);
+        root.AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::TinySphere, material);
     });
     return o.AddComponent<ShootingTrajectoryView>(std::move(dot), data, LayerMask(data), physics);
 }

@@ -90,7 +90,7 @@ MeshRenderer& Part(SceneObject& parent, const char* name, PrimitiveType shape, c
 void Eyes(SceneObject& parent, const Palette& p, float y, float spread, float z, float size) {
     for (float side : {-1.0f, 1.0f}) {
         Part(parent, "Eye", PrimitiveType::SmallSphere, p.eyes, {side * spread, y, z}, Vector3(size));
-        Part(parent, "Pupil", PrimitiveType::SmallSphere, p.pupil, {side * spread, y, z - 0.45f * size}, Vector3(0.5f * size));
+        Part(parent, "Pupil", PrimitiveType::TinySphere, p.pupil, {side * spread, y, z - 0.45f * size}, Vector3(0.5f * size));
     }
 }
 
@@ -107,7 +107,7 @@ void Kamikaze(SceneObject& shape, const Palette& p, float s, Built& b) {
     Part(shape, "Cap", PrimitiveType::Cylinder, p.accent, {0, 1.0f * s, 0}, {0.3f * s, 0.06f * s, 0.3f * s}, {}, &b.flashing);
     Part(shape, "Fuse", PrimitiveType::Cylinder, p.dark, {0.06f * s, 1.14f * s, 0}, {0.07f * s, 0.12f * s, 0.07f * s},
          {0, 0, -20}, &b.flashing);
-    Part(shape, "Spark", PrimitiveType::SmallSphere, p.glow, {0.12f * s, 1.3f * s, 0}, Vector3(0.16f * s));
+    Part(shape, "Spark", PrimitiveType::TinySphere, p.glow, {0.12f * s, 1.3f * s, 0}, Vector3(0.16f * s));
     Eyes(shape, p, 0.6f * s, 0.17f * s, -0.42f * s, 0.2f * s);
     b.colliderSize = {0.9f * s, s, 0.9f * s};
 }
@@ -171,7 +171,7 @@ Engine::Transform& WarningMark(SceneObject& root, const Palette& p, float height
     mark.GetTransform().SetLocalPosition({0, height, 0});
     Part(mark, "Ring", PrimitiveType::Cylinder, p.mark, {0, 0, 0}, {0.9f, 0.02f, 0.9f});
     Part(mark, "Bar", PrimitiveType::Cube, p.mark, {0, 0.42f, 0}, {0.12f, 0.42f, 0.12f});
-    Part(mark, "Dot", PrimitiveType::SmallSphere, p.mark, {0, 0.1f, 0}, Vector3(0.14f));
+    Part(mark, "Dot", PrimitiveType::TinySphere, p.mark, {0, 0.1f, 0}, Vector3(0.14f));
     mark.GetTransform().SetLocalScale(Vector3(0.0f));
     return mark.GetTransform();
 }
