@@ -17,7 +17,7 @@ Runtime& SceneObject::GetRuntime() const { return _scene->GetRuntime(); }
 bool SceneObject::SetLayer(std::string_view layerName) {
     const int layer = Layers::NameToLayer(layerName);
     if (layer < 0) return false;
-    _layer = layer;
+    SetLayer(layer);
     return true;
 }
 

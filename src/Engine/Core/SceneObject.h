@@ -30,9 +30,16 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++s_layerVersion;
+    }
     // Sets the layer by name; unknown names leave it unchanged and return false.
     bool SetLayer(std::string_view layerName);
+    // Grows whenever any object changes its layer; lets systems that keep a layer per object skip
+    // the comparison while nothing changed.
+    static unsigned LayerVersion() { return s_layerVersion; }
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
@@ -121,6 +128,7 @@ private:
     int _destroyQueueIndex = -1;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    static inline unsigned s_layerVersion = 0;
 };
 
 }  // namespace Engine

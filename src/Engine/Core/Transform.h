@@ -85,17 +85,18 @@ private:
 
     SceneObject* _owner;
     Transform* _parent = nullptr;
+    // Next to the parent link: Version() reads both on every level of the chain.
+    std::uint64_t _stamp = 0;
+    // The version _world and _worldRotation were derived at; none yet.
+    mutable std::uint64_t _worldVersion = UINT64_MAX;
     std::vector<Transform*> _children;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation = IdentityRotation();
     Vector3 _localScale{1.0f};
     mutable Matrix4 _world{1.0f};
     mutable Quaternion _worldRotation = IdentityRotation();
-    // The version _world and _worldRotation were derived at; none yet.
-    mutable std::uint64_t _worldVersion = UINT64_MAX;
     mutable Matrix4 _worldInverse{1.0f};
     mutable std::uint64_t _inverseVersion = UINT64_MAX;
-    std::uint64_t _stamp = 0;
     static inline std::uint64_t s_lastStamp = 0;
     static inline unsigned s_hierarchyVersion = 0;
 };

@@ -67,9 +67,17 @@ private:
     // The role of this collider's Bullet body.
     enum class Role : std::uint8_t { Static, Kinematic, Dynamic };
 
-    PhysicsWorld* _world = nullptr;
+    // What every tick reads first, together: most colliders stop at these.
     Rigidbody* _rigidbody = nullptr;
     std::unique_ptr<btRigidBody> _body;
+    std::uint64_t _syncedVersion = 0;
+    int _syncedLayer = 0;
+    Role _role = Role::Static;
+    bool _isTrigger = false;
+    // In the world since the last tick: at its first tick it stands where it was put, without a
+    // sweep from where it joined (a pool's parking place).
+    bool _joinedSinceTick = false;
+    PhysicsWorld* _world = nullptr;
     std::unique_ptr<btCollisionShape> _shape;
     Vector3 _shapeScale{0.0f};
     Vector3 _center{0.0f};
@@ -80,15 +88,8 @@ private:
     int _index = -1;      // position in the world's list while in the world
     int _bodySlot = -1;   // position in its rigid body's list of colliders
     std::vector<std::uint64_t> _pairKeys;  // the pairs it is in after the last tick (PhysicsDispatch)
-    std::uint64_t _syncedVersion = 0;
-    int _syncedLayer = 0;
     int _triggerLayer = -1;  // the layer it is counted on as a trigger in the world, or -1
-    Role _role = Role::Static;
-    bool _isTrigger = false;
     bool _shapeDirty = true;
-    // In the world since the last tick: at its first tick it stands where it was put, without a
-    // sweep from where it joined (a pool's parking place).
-    bool _joinedSinceTick = false;
 };
 
 }  // namespace Engine

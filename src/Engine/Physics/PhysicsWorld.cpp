@@ -253,10 +253,21 @@ void PhysicsWorld::Step(float step) {
     _dispatch->Deliver();
 }
 
+bool PhysicsWorld::LayersMayHaveChanged() {
+    // A collider takes its object's layer when it joins; only a layer change since the last walk
+    // can leave one behind.
+    const unsigned version = SceneObject::LayerVersion();
+    if (_layersChecked && version == _layerVersion) return false;
+    _layersChecked = true;
+    _layerVersion = version;
+    return true;
+}
+
 void PhysicsWorld::SyncTransforms() {
+    const bool checkLayers = LayersMayHaveChanged();
     for (size_t i = 0; i < _colliders.size(); ++i) {
         Collider& c = *_colliders[i];
-        if (c.Object().Layer() != c._syncedLayer) Refile(c, false);
+        if (checkLayers && c.Object().Layer() != c._syncedLayer) Refile(c, false);
         if (c.Object().GetTransform().Version() != c._syncedVersion) Follow(c, true);
     }
 }
@@ -265,9 +276,10 @@ void PhysicsWorld::PreTick(int subSteps) {
     _sweeps->Clear();
     SubStepState& sub = *_subSteps;
     sub.Clear();
+    const bool checkLayers = LayersMayHaveChanged();
     for (size_t i = 0; i < _colliders.size(); ++i) {
         Collider& c = *_colliders[i];
-        if (c.Object().Layer() != c._syncedLayer) Refile(c, false);
+        if (checkLayers && c.Object().Layer() != c._syncedLayer) Refile(c, false);
         Rigidbody* rb = c._rigidbody;
         if (rb && rb->_main == &c && (rb->_pendingPosition || rb->_pendingRotation)) {
             Transform& t = c.Object().GetTransform();

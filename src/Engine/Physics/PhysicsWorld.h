@@ -146,6 +146,8 @@ private:
     // Moves a body to its transform after the transform changed.
     void Follow(Collider& c, bool updateBounds);
 
+    // Whether any object changed its layer since the last call (the first call: true).
+    bool LayersMayHaveChanged();
     void PreTick(int subSteps);
     // Before sub-step `k` (from 2) of `n`: moved kinematic bodies advance, carried colliders keep
     // up with their body, forces of the tick are applied again.
@@ -175,6 +177,8 @@ private:
     struct SubStepState;
     std::unique_ptr<SubStepState> _subSteps;
     std::uint32_t _nextColliderId = 1;
+    unsigned _layerVersion = 0;
+    bool _layersChecked = false;
     std::int64_t _ticks = 0;
     std::int64_t _subStepTotal = 0;
 };

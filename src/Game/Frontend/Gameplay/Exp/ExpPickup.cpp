@@ -37,7 +37,9 @@ void ExpPickup::SetActive(bool val) {
     if (!val) _isMagnetized = false;
 }
 
-void ExpPickup::OnFirstFrame() { _playerTransform = Object().GetScene().FindComponent<PlayerAvatar>(); }
+void ExpPickup::OnFirstFrame() {
+    _playerTransform = _expPool ? _expPool->Player() : Object().GetScene().FindComponent<PlayerAvatar>();
+}
 
 void ExpPickup::EveryFrame() {
     PlayerAvatar* player = _playerTransform.Get();

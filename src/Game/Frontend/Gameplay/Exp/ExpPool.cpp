@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Game/Frontend/Gameplay/Exp/ExpPickup.h"
+#include "Game/Frontend/Gameplay/Player/PlayerAvatar.h"
 #include "Game/Utilities/DependencyInjection/IDependencyProvider.h"
 
 namespace Game {
@@ -14,6 +16,12 @@ ExpPool::ExpPool(Engine::ObjectTemplate expTemplate, int poolAmount, float spawn
     : _expTemplate(std::move(expTemplate)), poolAmount(poolAmount), _spawnJitter(spawnJitter) {}
 
 void ExpPool::Construct(IDependencyProvider& dependencyProvider) { _dependencyProvider = &dependencyProvider; }
+
+PlayerAvatar* ExpPool::Player() {
+    // Not found yet (or gone): search again, so a player that comes later is found.
+    if (!_player) _player = Object().GetScene().FindComponent<PlayerAvatar>();
+    return _player.Get();
+}
 
 void ExpPool::InitializePool() {
     if (poolAmount <= 0) return;

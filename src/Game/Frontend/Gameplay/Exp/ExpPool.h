@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/ObjectBase.h"
 #include "Engine/Core/ObjectTemplate.h"
 
 namespace Game {
 
 class ExpPickup;
 class IDependencyProvider;
+class PlayerAvatar;
 
 // Every experience pickup of the scene, made when the pool is created and never more: free ones
 // wait inactive at the origin, the others are in play. The last one returned is the next one taken.
@@ -28,6 +30,9 @@ public:
     int PoolAmount() const { return poolAmount; }
     const std::vector<ExpPickup*>& PoolList() const { return _poolList; }
     const std::vector<ExpPickup*>& BusyList() const { return _busyList; }
+    // The player the pickups fly to, or null: found by one scene search and kept while it lives,
+    // so a pickup's first frame in play does not search the scene again.
+    PlayerAvatar* Player();
 
 protected:
     void OnCreate() override { InitializePool(); }
@@ -38,6 +43,7 @@ private:
     std::vector<ExpPickup*> _poolList;
     std::vector<ExpPickup*> _busyList;
     IDependencyProvider* _dependencyProvider = nullptr;
+    Engine::Ref<PlayerAvatar> _player;
     float _spawnJitter;
     bool _reportedEmpty = false;
 };

@@ -71,6 +71,23 @@ TEST_F(ExpPickupTest, PausedItNeitherDriftsNorIsCaught) {
     EXPECT_TRUE(near.IsMagnetized());
 }
 
+// The pool keeps the player it found for its pickups; a pickup taken after that player is gone
+// flies to the one now in the scene.
+TEST_F(ExpPickupTest, APickupTakenAfterThePlayerWasReplacedFliesToTheNewOne) {
+    BuildPool();
+    Engine::SceneObject& first = AddPlayer({0, 0, 0}, false);
+    Game::ExpPickup& early = Drop({0.3f, 0, 0});
+    Frames(1);
+    ASSERT_TRUE(early.IsMagnetized());
+    runtime.Destroy(first);
+    Frames(1);
+    AddPlayer({5.0f, 0, 0}, false);
+    Game::ExpPickup& late = Drop({5.3f, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(late.IsMagnetized());
+    EXPECT_LT(late.GetTransform().Position().x, 5.3f);
+}
+
 TEST_F(ExpPickupTest, WithoutAPlayerInTheSceneItStaysPut) {
     BuildPool();
     Game::ExpPickup& exp = Drop({1, 0, 5});
