@@ -6,7 +6,10 @@
 
 namespace Engine {
 
-void Transform::MarkDirty() { _stamp = ++s_lastStamp; }
+void Transform::MarkDirty() {
+    _stamp = ++s_lastStamp;
+    if (_listener) _listener->OnTransformChanged();
+}
 
 const Matrix4& Transform::LocalToWorld() const {
     const std::uint64_t version = Version();

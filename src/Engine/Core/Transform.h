@@ -11,6 +11,16 @@ class SceneObject;
 
 // Position, rotation and scale of a scene object, relative to its parent. World values are derived
 // on demand and cached until this transform or one of its parents changes.
+// Hears of every change of one transform's own pose (not its ancestors'). The UI's layout keeps a
+// list of the rectangles moved by code this way, instead of looking at all of them every frame.
+class TransformListener {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(&owner) {}
@@ -76,6 +86,9 @@ public:
     // hierarchy know when to walk again.
     static unsigned HierarchyVersion() { return s_hierarchyVersion; }
 
+    // One listener at most; null removes it. The listener must remove itself before it goes.
+    void SetListener(TransformListener* listener) { _listener = listener; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -85,6 +98,7 @@ private:
 
     SceneObject* _owner;
     Transform* _parent = nullptr;
+    TransformListener* _listener = nullptr;
     // Next to the parent link: Version() reads both on every level of the chain.
     std::uint64_t _stamp = 0;
     // The version _world and _worldRotation were derived at; none yet.

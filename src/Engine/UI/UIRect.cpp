@@ -1,5 +1,6 @@
 #include "Engine/UI/UIRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace {
 // Grows whenever every rectangle may need placing again (a canvas resized, the tree changed); a
 // rectangle's own size, anchors or pivot only move its subtree, which it places at once.
 unsigned g_layoutGeneration = 1;
+
+// Rectangles whose transform changed since they were last placed.
+std::vector<UIRect*> g_moved;
 
 // Solves a * ex + b * ey = d for (a, b) in the plane the two axes span (least squares in 3D).
 bool SolveInPlane(const Vector3& ex, const Vector3& ey, const Vector3& d, Vector2& out) {
@@ -150,7 +154,11 @@ void UIRect::ApplyLayout() {
     const Vector2 desired = _anchoredPosition + reference;
     Transform& t = GetTransform();
     const Vector3 lp = t.LocalPosition();
-    if (lp.x != desired.x || lp.y != desired.y) t.SetLocalPosition({desired.x, desired.y, lp.z});
+    if (lp.x != desired.x || lp.y != desired.y) {
+        _placing = true;
+        t.SetLocalPosition({desired.x, desired.y, lp.z});
+        _placing = false;
+    }
     _appliedLocal = desired;
     _applied = true;
     _layoutStamp = g_layoutGeneration;
@@ -163,9 +171,63 @@ bool UIRect::LayoutCurrent() const {
 }
 
 void UIRect::MarkLayoutChanged() { ++g_layoutGeneration; }
+unsigned UIRect::LayoutGeneration() { return g_layoutGeneration; }
 
-void UIRect::OnCreate() { MarkDrawListChanged(); }
-void UIRect::OnDestruction() { MarkDrawListChanged(); }
+void UIRect::OnTransformChanged() {
+    if (_placing || _inMovedList) return;
+    _inMovedList = true;
+    g_moved.push_back(this);
+}
+
+void UIRect::PlaceMoved() {
+    // Placing may move nothing else (a rectangle's own write is not a move), but a shown one's
+    // transform may be changed again by code later in the frame: it then joins the list anew.
+    size_t kept = 0;
+    for (size_t i = 0; i < g_moved.size(); ++i) {
+        UIRect* rect = g_moved[i];
+        if (!rect->Object().ActiveInHierarchy()) {
+            g_moved[kept++] = rect;
+            continue;
+        }
+        rect->_inMovedList = false;
+        if (!rect->LayoutCurrent()) rect->ApplyLayout();
+    }
+    g_moved.resize(kept);
+}
+
+void UIRect::ForgetMoved() {
+    // A full walk places every shown rectangle; the hidden ones it skips wait to be shown.
+    size_t kept = 0;
+    for (UIRect* rect : g_moved) {
+        if (rect->Object().ActiveInHierarchy())
+            rect->_inMovedList = false;
+        else
+            g_moved[kept++] = rect;
+    }
+    g_moved.resize(kept);
+}
+
+void UIRect::OnCreate() {
+    MarkDrawListChanged();
+    GetTransform().SetListener(this);
+    _listening = true;
+}
+
+void UIRect::OnDestruction() {
+    MarkDrawListChanged();
+    StopListening();
+}
+
+void UIRect::OnEnable() { OnTransformChanged(); }
+
+UIRect::~UIRect() { StopListening(); }
+
+void UIRect::StopListening() {
+    if (_listening) GetTransform().SetListener(nullptr);
+    _listening = false;
+    if (_inMovedList) std::erase(g_moved, this);
+    _inMovedList = false;
+}
 
 void UIRect::Changed() {
     // Only this subtree is placed against this rectangle, and it is placed now: every other

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/UI/LocalRect.h"
 
 namespace Engine::UI {
@@ -17,8 +18,10 @@ class Canvas;
 // scale come from the transform, and in a screen-space canvas a world position is a screen pixel.
 // Code may also move the transform directly (followers, drag widgets): the rectangle notices and
 // takes the new place as its anchored position.
-class UIRect : public Component {
+class UIRect : public Component, private TransformListener {
 public:
+    ~UIRect() override;
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMin(Vector2 anchor);
@@ -63,10 +66,24 @@ public:
     bool LayoutCurrent() const;
     // Every rectangle's next LayoutCurrent is false (a canvas was resized, the tree changed).
     static void MarkLayoutChanged();
+    // Grows with every MarkLayoutChanged.
+    static unsigned LayoutGeneration();
+
+    // Rectangles whose transform changed since they were last placed (moved by code, most often)
+    // wait in one list; placing them is the whole layout of a frame in which nothing else changed.
+    // Those not shown stay in it until they are. Forgetting the list is for a full walk.
+    static void PlaceMoved();
+    static void ForgetMoved();
 
 protected:
     void OnCreate() override;
     void OnDestruction() override;
+    // Shown again: its place may have gone stale while it was hidden.
+    void OnEnable() override;
+
+private:
+    void OnTransformChanged() override;
+    void StopListening();
 
 private:
     friend class Canvas;
@@ -94,6 +111,9 @@ private:
     Canvas* _drivingCanvas = nullptr;
     // The layout generation the last ApplyLayout saw.
     unsigned _layoutStamp = 0;
+    bool _listening = false;
+    bool _inMovedList = false;
+    bool _placing = false;  // its own write of the transform is not a move
 };
 
 }  // namespace Engine::UI

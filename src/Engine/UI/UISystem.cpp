@@ -206,6 +206,8 @@ void UISystem::UpdateLayout() {
         // Elements hidden during the walk may have a new parent: they are placed when shown.
         UIRect::MarkLayoutChanged();
         CollectDrawItems(_runtime, _list);
+        _placedGeneration = UIRect::LayoutGeneration();
+        UIRect::ForgetMoved();
         _listBuilt = true;
         ++_rebuilds;
         _rootSizes.clear();
@@ -221,9 +223,17 @@ void UISystem::UpdateLayout() {
             UIRect::MarkLayoutChanged();
         }
     }
-    // Only rectangles that moved or whose parents changed are placed again.
-    for (UIRect* rect : _list.rects)
-        if (rect->Object().ActiveInHierarchy() && !rect->LayoutCurrent()) rect->ApplyLayout();
+    if (_placedGeneration != UIRect::LayoutGeneration()) {
+        // Every rectangle may sit elsewhere (a canvas was resized): all of them are looked at.
+        _placedGeneration = UIRect::LayoutGeneration();
+        for (UIRect* rect : _list.rects)
+            if (rect->Object().ActiveInHierarchy() && !rect->LayoutCurrent()) rect->ApplyLayout();
+        UIRect::ForgetMoved();
+    } else {
+        // Only rectangles moved by code or shown since the last frame: with a bar over every
+        // enemy, looking at all of them was most of the layout's time.
+        UIRect::PlaceMoved();
+    }
     ResolveGroups(_list);
 }
 

@@ -121,6 +121,7 @@ private:
     std::vector<Vector2> _rootSizes;  // each root canvas's size at the last layout
     bool _listBuilt = false;
     unsigned _listVersion = 0, _listHierarchy = 0;
+    unsigned _placedGeneration = 0;  // the layout generation of the last walk over every rectangle
     int _rebuilds = 0;
     UIRenderer _renderer;
 };

@@ -88,6 +88,44 @@ TEST_F(UIRectTest, AResizeLeavesRectanglesOutsideItsSubtreeCurrent) {
     EXPECT_VEC2_NEAR(Vector2(otherChild.GetTransform().Position()), otherPlace);
 }
 
+// A frame's layout looks only at what was moved by code or shown since the last one: each of these
+// must still be placed, and one destroyed while waiting must be forgotten.
+TEST_F(UIRectTest, AFrameLayoutPlacesWhatWasMovedOrShownSince) {
+    Engine::SceneObject& drawer = runtime->CreateObject("Drawer", &panel->GetTransform());
+    drawer.AddComponent<UIRect>();
+    drawer.SetActive(false);
+    UIRect& movedWhileHidden = runtime->CreateObject("MovedWhileHidden", &drawer.GetTransform()).AddComponent<UIRect>();
+    UIRect& neverPlaced = runtime->CreateObject("NeverPlaced", &drawer.GetTransform()).AddComponent<UIRect>();
+    UIRect& moved = Child({1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+    UIRect& doomed = Child({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+    runtime->Step(1.0f / 60.0f);
+    ui->UpdateLayout();
+    ui->UpdateLayout();
+    const int rebuilds = ui->DrawListRebuilds();
+
+    moved.GetTransform().SetLocalPosition({150.0f, 60.0f, 0.0f});
+    movedWhileHidden.GetTransform().SetLocalPosition({-30.0f, 20.0f, 0.0f});
+    ui->UpdateLayout();
+    ASSERT_EQ(ui->DrawListRebuilds(), rebuilds) << "a frame in which nothing but moves happened";
+    EXPECT_TRUE(moved.LayoutCurrent());
+    EXPECT_FALSE(movedWhileHidden.LayoutCurrent()) << "hidden: placed when shown";
+    EXPECT_VEC2_NEAR(moved.AnchoredPosition(), Vector2(-50.0f, -40.0f));
+    EXPECT_VEC2_NEAR(Vector2(moved.GetTransform().LocalPosition()), Vector2(150.0f, 60.0f));
+
+    drawer.SetActive(true);
+    ui->UpdateLayout();
+    EXPECT_TRUE(movedWhileHidden.LayoutCurrent());
+    EXPECT_VEC2_NEAR(movedWhileHidden.AnchoredPosition(), Vector2(-30.0f, 20.0f));
+    EXPECT_TRUE(neverPlaced.LayoutCurrent());
+
+    // Waiting to be placed when its object goes: the next layout must not reach it.
+    doomed.GetTransform().SetLocalPosition({5.0f, 5.0f, 0.0f});
+    runtime->Destroy(doomed.Object());
+    runtime->Step(1.0f / 60.0f);
+    ui->UpdateLayout();
+    ui->UpdateLayout();
+}
+
 TEST_F(UIRectTest, ChildrenFollowTheirAnchorsWhenTheParentResizes) {
     UIRect& corner = Child({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50});
     UIRect& fill = Child({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
