@@ -97,7 +97,7 @@ TEST_F(UIRectTest, AFrameLayoutPlacesWhatWasMovedOrShownSince) {
     UIRect& movedWhileHidden = runtime->CreateObject("MovedWhileHidden", &drawer.GetTransform()).AddComponent<UIRect>();
     UIRect& neverPlaced = runtime->CreateObject("NeverPlaced", &drawer.GetTransform()).AddComponent<UIRect>();
     UIRect& moved = Child({1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {50, 50});
-    UIRect& doomed = Child({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+    UIRect& doomed = runtime->CreateObject("Doomed", &drawer.GetTransform()).AddComponent<UIRect>();
     runtime->Step(1.0f / 60.0f);
     ui->UpdateLayout();
     ui->UpdateLayout();
@@ -112,18 +112,17 @@ TEST_F(UIRectTest, AFrameLayoutPlacesWhatWasMovedOrShownSince) {
     EXPECT_VEC2_NEAR(moved.AnchoredPosition(), Vector2(-50.0f, -40.0f));
     EXPECT_VEC2_NEAR(Vector2(moved.GetTransform().LocalPosition()), Vector2(150.0f, 60.0f));
 
+    // Hidden, so still waiting to be placed when its object goes: no layout may reach it after.
+    doomed.GetTransform().SetLocalPosition({5.0f, 5.0f, 0.0f});
+    runtime->Destroy(doomed.Object());
+    runtime->Step(1.0f / 60.0f);
+    ui->UpdateLayout();
+
     drawer.SetActive(true);
     ui->UpdateLayout();
     EXPECT_TRUE(movedWhileHidden.LayoutCurrent());
     EXPECT_VEC2_NEAR(movedWhileHidden.AnchoredPosition(), Vector2(-30.0f, 20.0f));
     EXPECT_TRUE(neverPlaced.LayoutCurrent());
-
-    // Waiting to be placed when its object goes: the next layout must not reach it.
-    doomed.GetTransform().SetLocalPosition({5.0f, 5.0f, 0.0f});
-    runtime->Destroy(doomed.Object());
-    runtime->Step(1.0f / 60.0f);
-    ui->UpdateLayout();
-    ui->UpdateLayout();
 }
 
 TEST_F(UIRectTest, ChildrenFollowTheirAnchorsWhenTheParentResizes) {
