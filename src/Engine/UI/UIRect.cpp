@@ -195,18 +195,6 @@ void UIRect::PlaceMoved() {
     g_moved.resize(kept);
 }
 
-void UIRect::ForgetMoved() {
-    // A full walk places every shown rectangle; the hidden ones it skips wait to be shown.
-    size_t kept = 0;
-    for (UIRect* rect : g_moved) {
-        if (rect->Object().ActiveInHierarchy())
-            rect->_inMovedList = false;
-        else
-            g_moved[kept++] = rect;
-    }
-    g_moved.resize(kept);
-}
-
 void UIRect::OnCreate() {
     MarkDrawListChanged();
     GetTransform().SetListener(this);

@@ -71,9 +71,9 @@ public:
 
     // Rectangles whose transform changed since they were last placed (moved by code, most often)
     // wait in one list; placing them is the whole layout of a frame in which nothing else changed.
-    // Those not shown stay in it until they are. Forgetting the list is for a full walk.
+    // Those not shown stay in it until they are; after a walk over every rectangle the shown ones
+    // are current, and this only empties the list of them.
     static void PlaceMoved();
-    static void ForgetMoved();
 
 protected:
     void OnCreate() override;

@@ -207,7 +207,7 @@ void UISystem::UpdateLayout() {
         UIRect::MarkLayoutChanged();
         CollectDrawItems(_runtime, _list);
         _placedGeneration = UIRect::LayoutGeneration();
-        UIRect::ForgetMoved();
+        UIRect::PlaceMoved();
         _listBuilt = true;
         ++_rebuilds;
         _rootSizes.clear();
@@ -228,7 +228,7 @@ void UISystem::UpdateLayout() {
         _placedGeneration = UIRect::LayoutGeneration();
         for (UIRect* rect : _list.rects)
             if (rect->Object().ActiveInHierarchy() && !rect->LayoutCurrent()) rect->ApplyLayout();
-        UIRect::ForgetMoved();
+        UIRect::PlaceMoved();
     } else {
         // Only rectangles moved by code or shown since the last frame: with a bar over every
         // enemy, looking at all of them was most of the layout's time.

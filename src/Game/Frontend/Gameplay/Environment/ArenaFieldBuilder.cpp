@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Scene.h"
@@ -40,23 +41,27 @@ constexpr float FLOOR_ROW_LENGTH = 2.0f;
 // Bumper colliders stand this tall, so balls only ever meet their straight, level-normal side.
 constexpr float BUMPER_COLLIDER_HEIGHT = 3.0f;
 
-// A flat piece of floor, `width` by `length`, its top at `top`.
-void FloorPiece(Engine::Scene& scene, const char* name, Engine::Transform* parent, const std::shared_ptr<Material>& look,
-                const Vector3& top, float width, float length) {
+// One mesh at `centre`, scaled to `size`.
+SceneObject& Piece(Engine::Scene& scene, const char* name, Engine::Transform* parent,
+                   std::shared_ptr<const Engine::Mesh> mesh, const std::shared_ptr<Material>& look, const Vector3& centre,
+                   const Vector3& size) {
     SceneObject& o = scene.CreateObject(name, parent);
-    o.GetTransform().SetLocalPosition(top);
-    o.GetTransform().SetLocalScale({width, 1.0f, length});
-    const int rows = static_cast<int>(std::ceil(length / FLOOR_ROW_LENGTH));
-    o.AddComponent<Engine::MeshRenderer>(Engine::GetDividedPlaneMesh(rows), look);
+    o.GetTransform().SetLocalPosition(centre);
+    o.GetTransform().SetLocalScale(size);
+    o.AddComponent<Engine::MeshRenderer>(std::move(mesh), look);
+    return o;
 }
 
 SceneObject& Box(Engine::Scene& scene, const char* name, Engine::Transform* parent, const std::shared_ptr<Material>& look,
                  const Vector3& centre, const Vector3& size) {
-    SceneObject& o = scene.CreateObject(name, parent);
-    o.GetTransform().SetLocalPosition(centre);
-    o.GetTransform().SetLocalScale(size);
-    o.AddComponent<Engine::MeshRenderer>(PrimitiveType::Cube, look);
-    return o;
+    return Piece(scene, name, parent, Engine::GetPrimitiveMesh(PrimitiveType::Cube), look, centre, size);
+}
+
+// A flat piece of floor, `width` by `length`, its top at `top`.
+void FloorPiece(Engine::Scene& scene, const char* name, Engine::Transform* parent, const std::shared_ptr<Material>& look,
+                const Vector3& top, float width, float length) {
+    const int rows = static_cast<int>(std::ceil(length / FLOOR_ROW_LENGTH));
+    Piece(scene, name, parent, Engine::GetDividedPlaneMesh(rows), look, top, {width, 1.0f, length});
 }
 
 // The field's base shows between and around the lanes as their border lines. It is laid only
