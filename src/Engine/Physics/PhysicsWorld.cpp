@@ -11,6 +11,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/DynamicsWorld.h"
 #include "Engine/Physics/PhysicsDispatch.h"
+#include "Engine/Physics/RayCaster.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/TriggerSweeps.h"
 
@@ -47,16 +48,6 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-// Whether `point` lies inside a box collider, deeper than its margin: a ray that starts there never
-// hits it, so the exact (and costly) test can be skipped. Other shapes are left to Bullet.
-bool DeepInsideBox(const btCollisionObject& o, const btVector3& point) {
-    const btCollisionShape* shape = o.getCollisionShape();
-    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    const btVector3 p = o.getWorldTransform().invXform(point);
-    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin();
-    return btFabs(p.x()) < half.x() && btFabs(p.y()) < half.y() && btFabs(p.z()) < half.z();
-}
-
 // The closest hit among colliders on the asked layers; triggers only when asked. A collider the ray
 // starts inside is never hit.
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
@@ -67,9 +58,7 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & _layerMask) == 0) return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!o->getUserPointer()) return false;
-        if (!_hitTriggers && !o->hasContactResponse()) return false;
-        // An enemy's blocking ray starts inside its own box every frame.
-        return !DeepInsideBox(*o, m_rayFromWorld);
+        return _hitTriggers || o->hasContactResponse();
     }
 
     std::uint32_t _layerMask;
@@ -216,7 +205,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const Vector3 dir = direction / length;
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * distance);
     RayCallback callback(from, to, layerMask, triggers == QueryTriggers::Collide);
-    _world->rayTest(from, to, callback);
+    CastRay(*_world, from, to, callback);
     if (!callback.hasHit()) return std::nullopt;
     RaycastHit hit;
     hit.point = ToEngine(callback.m_hitPointWorld);
