@@ -12,11 +12,12 @@
 namespace Game {
 
 bool ButtonFeedback::Hovered() const {
-    if (!_button || !_button->IsInteractable()) return false;
+    if (!_button) return false;
     Engine::Input* input = Engine::Input::Current();
     Engine::UI::UISystem* ui = Engine::UI::UISystem::Current();
-    // Without a mouse (a touch screen, the autoplay) nothing hovers, and the look-up is skipped.
-    if (!input || !ui || !input->HasMouse()) return false;
+    // Without a mouse (a touch screen, the autoplay) nothing hovers, and the look-ups (the
+    // interactable one walks the button's groups) are skipped.
+    if (!input || !ui || !input->HasMouse() || !_button->IsInteractable()) return false;
     Engine::UI::Graphic* hit = ui->Raycast(input->MousePosition());
     for (const Engine::Transform* t = hit ? &hit->Object().GetTransform() : nullptr; t; t = t->Parent())
         if (&t->Object() == &_button->Object()) return true;
