@@ -8,9 +8,13 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "App/EngineSetup.h"
 #include "Engine/Application/SdlBackend.h"
@@ -30,6 +34,27 @@
 namespace {
 
 enum class WindowedScene { Sandbox, Gameplay };
+
+// CPU time (seconds) spent so far by this process's software-GL rasteriser threads, read from
+// /proc: the work per frame, which a shared machine's load disturbs far less than the frame rate.
+double RasterThreadSeconds() {
+    double total = 0.0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.rfind("llvmpipe", 0) != 0) continue;
+        long long onCpuNs = 0;
+        if (std::ifstream(task.path() / "schedstat") >> onCpuNs) total += static_cast<double>(onCpuNs) * 1e-9;
+    }
+    return total;
+}
+
+double MainThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void RunWindowed(benchmark::State& state, WindowedScene which, float sceneScale) {
     Engine::Log::SetConsoleEnabled(false);
@@ -85,12 +110,17 @@ void RunWindowed(benchmark::State& state, WindowedScene which, float sceneScale)
     // A plain pointer: the device must go with the window's GL context.
     const auto* device = static_cast<const Engine::GlRenderDevice*>(backend->Device().lock().get());
     const Engine::GlRenderDevice::Counters before = device->GetCounters();
+    const double rasterBefore = RasterThreadSeconds(), mainBefore = MainThreadSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) frame();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double rasterSeconds = RasterThreadSeconds() - rasterBefore, mainSeconds = MainThreadSeconds() - mainBefore;
     const Engine::GlRenderDevice::Counters after = device->GetCounters();
     const double frames = static_cast<double>(after.frames - before.frames);
     state.counters["fps"] = frames / seconds;
+    // Summed over the rasteriser threads (two under LP_NUM_THREADS=2), and the main thread's own.
+    state.counters["raster cpu ms"] = 1000.0 * rasterSeconds / frames;
+    state.counters["main cpu ms"] = 1000.0 * mainSeconds / frames;
     state.counters["draws/frame"] = static_cast<double>(after.sceneDrawCalls + after.overlayDrawCalls -
                                                         before.sceneDrawCalls - before.overlayDrawCalls) / frames;
     state.counters["ui draws/frame"] = static_cast<double>(after.overlayDrawCalls - before.overlayDrawCalls) / frames;
