@@ -30,11 +30,13 @@ public:
     void SetUnlit(bool unlit) { _unlit = unlit; }
     // Drawn after the opaque surfaces, blended, when the colour's alpha is below 1.
     bool IsTransparent() const { return _color.a < 1.0f; }
-    // A backdrop (the ground, a floor) is what most other surfaces stand in front of: opaque ones
-    // are drawn after everything else that is opaque, so the pixels covered by what stands on them
-    // fail the depth test before they are shaded. Its colour, light and fog included, is worked out
-    // per vertex and only copied per pixel, so a large backdrop must be divided finely enough for
-    // its fog to fade smoothly (see GetDividedPlaneMesh).
+    // A backdrop is a level piece of the floor (the ground, a field) that everything else stands
+    // on, seen from above. Backdrops are drawn first, lowest first, with no depth test: on a
+    // software rasteriser that is the cheapest way to fill most of the screen. Nothing below the
+    // lowest backdrop is drawn (it could not be seen through the floor), so the backdrops of a
+    // scene must cover its view. Their colour, light and fog included, is worked out per vertex and
+    // only copied per pixel, so a large backdrop must be divided finely enough for its fog to fade
+    // smoothly (see GetDividedPlaneMesh).
     bool Backdrop() const { return _backdrop; }
     void SetBackdrop(bool backdrop) { _backdrop = backdrop; }
 

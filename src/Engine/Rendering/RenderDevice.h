@@ -29,6 +29,10 @@ struct FrameInfo {
     Color fogColor;
     float fogStart = 0.0f, fogEnd = 0.0f;
     float heightShadeLow = 0.0f, heightShadeHigh = 1.0f, heightShadeStrength = 0.0f;
+    // With a floor (backdrops) in view, surfaces other than the floor are cut at its height: the
+    // floor is drawn first with no depth test, so it cannot hide what lies below it.
+    bool floorClip = false;
+    float floorHeight = 0.0f;
 };
 
 // Many copies of one mesh with one material.

@@ -115,8 +115,11 @@ void Renderer::CollectBatches(const Matrix4& viewProjection) {
             Batch& b = _batches[static_cast<size_t>(slot.index)];
             b.mesh = mesh;
             b.material = material;
+            b.lowest = world[3].y;
         }
-        _batches[static_cast<size_t>(slot.index)].matrices.push_back(world);
+        Batch& b = _batches[static_cast<size_t>(slot.index)];
+        b.matrices.push_back(world);
+        b.lowest = std::min(b.lowest, world[3].y);
         ++_stats.instances;
     }
 }
@@ -147,21 +150,29 @@ void Renderer::Render(Runtime&) {
     if (!device) return;
     _stats = {};
     const Camera* camera = Camera::Main();
-    const FrameInfo frame = MakeFrameInfo(camera);
+    FrameInfo frame = MakeFrameInfo(camera);
+    if (camera) {
+        CollectBatches(frame.projection * frame.view);
+        OrderBackdrops();
+        if (!_backdrops.empty()) {
+            frame.floorClip = true;
+            frame.floorHeight = _batches[static_cast<size_t>(_backdrops.front())].lowest;
+        }
+    }
     device->BeginFrame(frame);
 
     if (camera) {
-        CollectBatches(frame.projection * frame.view);
-        // Opaque surfaces first so the blended ones (and effects) sit on top of a finished depth
-        // buffer; among them the backdrops last, behind what already stands in front of them.
-        enum Pass { SOLID, BACKDROP, BLENDED, PASSES };
-        auto passOf = [](const Material& m) { return m.IsTransparent() ? BLENDED : m.Backdrop() ? BACKDROP : SOLID; };
-        for (int pass = SOLID; pass < PASSES; ++pass)
+        // The floor first, lowest piece first, each covering what lies under it; then the other
+        // opaque surfaces over it; then the blended ones (and effects) on a finished depth buffer.
+        auto draw = [&](const Batch& b) {
+            device->DrawInstances({b.mesh, b.material, b.matrices.data(), static_cast<int>(b.matrices.size())});
+            ++_stats.batches;
+        };
+        for (int i : _backdrops) draw(_batches[static_cast<size_t>(i)]);
+        for (bool blended : {false, true})
             for (int i = 0; i < _batchCount; ++i) {
                 const Batch& b = _batches[static_cast<size_t>(i)];
-                if (passOf(*b.material) != pass) continue;
-                device->DrawInstances({b.mesh, b.material, b.matrices.data(), static_cast<int>(b.matrices.size())});
-                ++_stats.batches;
+                if (b.material->IsTransparent() == blended && (blended || !b.material->Backdrop())) draw(b);
             }
         DrawEffects(*device, frame);
     }
@@ -169,6 +180,20 @@ void Renderer::Render(Runtime&) {
     device->BeginOverlay();
     OnDrawOverlay.Invoke(device->Painter());
     device->EndFrame();
+}
+
+void Renderer::OrderBackdrops() {
+    _backdrops.clear();
+    for (int i = 0; i < _batchCount; ++i) {
+        const Material& m = *_batches[static_cast<size_t>(i)].material;
+        if (m.Backdrop() && !m.IsTransparent()) _backdrops.push_back(i);
+    }
+    // A handful of batches: an insertion sort keeps pieces of one height in the order they came.
+    for (size_t i = 1; i < _backdrops.size(); ++i)
+        for (size_t j = i; j > 0 && _batches[static_cast<size_t>(_backdrops[j])].lowest <
+                                        _batches[static_cast<size_t>(_backdrops[j - 1])].lowest;
+             --j)
+            std::swap(_backdrops[j], _backdrops[j - 1]);
 }
 
 }  // namespace Engine

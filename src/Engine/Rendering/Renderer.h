@@ -52,6 +52,7 @@ private:
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         std::vector<Matrix4> matrices;
+        float lowest = 0.0f;  // the lowest instance's height, which orders the backdrops
     };
     struct BatchSlot {
         int index = 0;
@@ -66,6 +67,7 @@ private:
     RenderDevice* Device() const { return _owned && _life.expired() ? nullptr : _device; }
     FrameInfo MakeFrameInfo(const Camera* camera) const;
     void CollectBatches(const Matrix4& viewProjection);
+    void OrderBackdrops();
     void DrawEffects(RenderDevice& device, const FrameInfo& frame);
 
     RenderDevice* _device;
@@ -78,6 +80,7 @@ private:
     int _batchCount = 0;
     unsigned _batchFrame = 0;
     std::unordered_map<std::pair<const void*, const void*>, BatchSlot, KeyHash> _batchIndex;
+    std::vector<int> _backdrops;  // live backdrop batches, lowest first
     std::vector<ParticleInstance> _particles;
     std::vector<ColorVertex> _trailVertices;
 };

@@ -139,6 +139,37 @@ TEST_F(RendererTest, FrameOrderIsOpaqueThenBlendedThenEffectsThenOverlay) {
     EXPECT_EQ(device.Frame().width, Screen::Width());
 }
 
+// The floor comes first, lowest piece first (a piece covers what lies under it, since the floor is
+// drawn without a depth test), whatever order the pieces were made in; what stands on it follows,
+// cut at the lowest piece's height. A frame without floor cuts nothing.
+TEST_F(RendererTest, FloorPiecesComeFirstLowestFirstAndSetTheCut) {
+    auto floor = [](Color c) {
+        auto m = Material::Create(c);
+        m->SetBackdrop(true);
+        return m;
+    };
+    auto lanes = floor(Color::Green()), ground = floor(Color::Blue()), base = floor(Color::Black());
+    auto glass = floor(Color::White().WithAlpha(0.5f));  // a see-through backdrop is drawn with the blended
+    auto solid = Material::Create(Color::Red());
+    Add(PrimitiveType::Cube, solid, {0, -1.0f, 10});
+    Add(PrimitiveType::Plane, lanes, {0, -1.9f, 10});
+    Add(PrimitiveType::Plane, ground, {1, -2.0f, 10});
+    Add(PrimitiveType::Plane, glass, {0, -3.0f, 10});
+    Add(PrimitiveType::Plane, base, {-1, -2.0f, 10});
+    Add(PrimitiveType::Plane, ground, {-2, -2.5f, 12});  // the ground's lowest piece sets its place
+    runtime.Step(FRAME);
+    std::vector<const Material*> order;
+    for (const auto& b : device.Batches()) order.push_back(b.material);
+    EXPECT_EQ(order, (std::vector<const Material*>{ground.get(), base.get(), lanes.get(), solid.get(), glass.get()}));
+    EXPECT_TRUE(device.Frame().floorClip);
+    EXPECT_FLOAT_EQ(device.Frame().floorHeight, -2.5f);
+
+    for (auto* o : runtime.FindAll<MeshRenderer>())
+        if (o->GetMaterial()->Backdrop() && !o->GetMaterial()->IsTransparent()) o->Object().SetActive(false);
+    runtime.Step(FRAME);
+    EXPECT_FALSE(device.Frame().floorClip);
+}
+
 TEST_F(RendererTest, WithoutACameraOnlyTheOverlayIsDrawn) {
     Camera::Main()->Object().SetActive(false);
     Add(PrimitiveType::Cube, Material::Create(Color::Red()));

@@ -158,6 +158,21 @@ const GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
 void GlRenderDevice::SetFrameUniforms(const GlProgram& program) {
     const Matrix4 viewProjection = _frame.projection * _frame.view;
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    // The floor programs have no such uniform; the others cut at it only while the clip is on.
+    glUniform1f(program.Uniform("uFloor"), _frame.floorClip ? _frame.floorHeight : -1e30f);
+}
+
+void GlRenderDevice::UseDepthState(bool floor) {
+    if (floor) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CLIP_DISTANCE0);
+        return;
+    }
+    glEnable(GL_DEPTH_TEST);
+    if (_frame.floorClip)
+        glEnable(GL_CLIP_DISTANCE0);
+    else
+        glDisable(GL_CLIP_DISTANCE0);
 }
 
 void GlRenderDevice::SetSceneUniforms(const MeshProgram& mesh, const FrameInfo& frame) {
@@ -205,6 +220,18 @@ void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     SetSceneUniforms(_meshProgram, frame);
 }
 
+void GlRenderDevice::CountDraw() {
+    ++_counters.sceneDrawCalls;
+    // A software rasteriser starts on what was sent only when it is flushed, and the binning of the
+    // triangles runs on this thread: flushed every few draws, its rasteriser threads work through
+    // the first part of the frame while this thread goes on with the rest, instead of waiting for
+    // all of it. More often costs more than the overlap saves.
+    if (++_drawsSinceFlush >= DRAWS_PER_FLUSH) {
+        glFlush();
+        _drawsSinceFlush = 0;
+    }
+}
+
 void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
     if (!batch.mesh || !batch.material || batch.count <= 0 || batch.mesh->Indices().empty()) return;
     const GpuMesh& m = Upload(*batch.mesh);
@@ -218,6 +245,8 @@ void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+    // An opaque floor piece covers whatever lower piece came before it, and the rest stands on it.
+    UseDepthState(material.Backdrop() && !transparent);
     const MeshProgram& mesh = material.Backdrop() ? _backdropProgram : _meshProgram;
     mesh.program.Use();
     const Color& c = material.GetColor();
@@ -232,8 +261,8 @@ void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
                  batch.matrices, GL_STREAM_DRAW);
     glBindVertexArray(m.vao);
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
-    ++_counters.sceneDrawCalls;
     glBindVertexArray(0);
+    CountDraw();
 }
 
 bool GlRenderDevice::EnsureProgram(LazyProgram& lazy, const char* name, const char* vertex, const char* fragment) {
@@ -245,6 +274,7 @@ void GlRenderDevice::DrawParticles(const ParticleInstance* particles, int count)
     if (count <= 0 ||
         !EnsureProgram(_particleProgram, "particle", GlShaders::PARTICLE_VERTEX, GlShaders::PARTICLE_FRAGMENT))
         return;
+    UseDepthState(false);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -259,14 +289,15 @@ void GlRenderDevice::DrawParticles(const ParticleInstance* particles, int count)
                  particles, GL_STREAM_DRAW);
     glBindVertexArray(_particleVao);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
-    ++_counters.sceneDrawCalls;
     glBindVertexArray(0);
+    CountDraw();
     glEnable(GL_CULL_FACE);
 }
 
 void GlRenderDevice::DrawColorTriangles(const ColorVertex* vertices, int count) {
     if (count <= 0 || !EnsureProgram(_colorProgram, "colour", GlShaders::COLOR_VERTEX, GlShaders::COLOR_FRAGMENT))
         return;
+    UseDepthState(false);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -278,12 +309,15 @@ void GlRenderDevice::DrawColorTriangles(const ColorVertex* vertices, int count) 
                  vertices, GL_STREAM_DRAW);
     glBindVertexArray(_colorVao);
     glDrawArrays(GL_TRIANGLES, 0, count);
-    ++_counters.sceneDrawCalls;
     glBindVertexArray(0);
+    CountDraw();
     glEnable(GL_CULL_FACE);
 }
 
 void GlRenderDevice::BeginOverlay() {
+    glFlush();  // the 3D pass goes to the rasteriser while the UI is put together
+    _drawsSinceFlush = 0;
+    glDisable(GL_CLIP_DISTANCE0);
     glDepthMask(GL_TRUE);
     if (_sceneScaled) {
         // Stretch the smaller 3D pass over the window; the overlay then draws at full size.

@@ -66,7 +66,13 @@ private:
     static void EnsureTarget(Target& target, int width, int height);
     static void DeleteTarget(Target& target);
     const GpuMesh& Upload(const Mesh& mesh);
+    // Counts a scene draw call and flushes GL every DRAWS_PER_FLUSH of them.
+    void CountDraw();
+    static constexpr int DRAWS_PER_FLUSH = 5;
     void SetFrameUniforms(const GlProgram& program);
+    // A floor piece: no depth test (nothing is drawn before it but lower floor) and no clip. Anything
+    // else: the depth test, and the cut at the floor when there is one.
+    void UseDepthState(bool floor);
 
     // A program built on first use; one that fails is not tried again.
     struct LazyProgram {
@@ -96,6 +102,7 @@ private:
     std::vector<unsigned char> _readBack;  // kept, so a run that keeps every frame does not allocate
     Counters _counters;
     bool _reportedError = false;
+    int _drawsSinceFlush = 0;
     FrameInfo _frame;
     // Uniform locations of the mesh program that change per batch.
 };

@@ -32,6 +32,7 @@ uniform vec3 uEmission;
 uniform vec3 uFogColor;
 out vec3 vColor;
 #else
+uniform float uFloor;  // what lies below the floor is cut away: the floor, drawn first, cannot hide it
 out vec3 vLit;
 out float vHeight;
 out float vFog;
@@ -55,6 +56,7 @@ void main() {
     vLit = lit;
     vHeight = height;
     vFog = fog;
+    gl_ClipDistance[0] = world.y - uFloor;
 #endif
 }
 )";
@@ -91,6 +93,7 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
+uniform float uFloor;
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
@@ -98,6 +101,7 @@ void main() {
     vCorner = aCorner * 2.0;
     vColor = aColor;
     gl_Position = uViewProjection * vec4(world, 1.0);
+    gl_ClipDistance[0] = world.y - uFloor;
 }
 )";
 
@@ -117,9 +121,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec4 vColor;
+uniform float uFloor;
 void main() {
     vColor = aColor;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    gl_ClipDistance[0] = aPosition.y - uFloor;
 }
 )";
 

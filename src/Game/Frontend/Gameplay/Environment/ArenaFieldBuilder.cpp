@@ -30,7 +30,9 @@ using Engine::Vector3;
 
 // The ground reaches well past the scenery and into the fog, so no edge ever shows.
 constexpr float GROUND_REACH = 60.0f;
-constexpr float GROUND_TOP = -0.05f;
+// Level with the field base: floor pieces are drawn lowest first with no depth test, so they never
+// fight, and nothing is drawn below the lowest one.
+constexpr float GROUND_TOP = 0.0f;
 // How far the ground's side strips reach into its end strips.
 constexpr float GROUND_OVERLAP = 1.0f;
 // The field base's top is the floor level; its strips reach this far under the lanes and each other.
