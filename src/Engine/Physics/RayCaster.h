@@ -7,10 +7,11 @@
 namespace Engine {
 
 // Traces a ray from `from` to `to` as btCollisionWorld::rayTest does (same broadphase walk, same
-// callback, same results), but meets boxes and spheres with an exact slab or quadratic test instead
-// of Bullet's general iterative convex cast, which costs ten times as much. Every enemy casts a
-// ray each frame, so this is most of what a crowded field spends on queries. Other shapes go to
-// Bullet's own test. As with Bullet, a shape the ray starts inside is never hit.
+// callback), but meets boxes and spheres with an exact slab or quadratic test instead of Bullet's
+// general iterative convex cast, which costs far more and is only good to about a hundredth of a
+// unit. Every enemy casts a ray each frame, so this is most of what a crowded field spends on
+// queries. Other shapes go to Bullet's own test. As with Bullet, a shape the ray starts inside is
+// never hit.
 void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& result);
 

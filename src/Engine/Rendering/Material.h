@@ -39,6 +39,8 @@ public:
     // smoothly (see GetDividedPlaneMesh).
     bool Backdrop() const { return _backdrop; }
     void SetBackdrop(bool backdrop) { _backdrop = backdrop; }
+    // Drawn as part of the floor: an opaque backdrop (a see-through one goes with the blended surfaces).
+    bool IsFloor() const { return _backdrop && !IsTransparent(); }
 
     Material(const Material&) = default;
     Material& operator=(const Material&) = default;

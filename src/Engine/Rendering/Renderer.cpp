@@ -172,7 +172,7 @@ void Renderer::Render(Runtime&) {
         for (bool blended : {false, true})
             for (int i = 0; i < _batchCount; ++i) {
                 const Batch& b = _batches[static_cast<size_t>(i)];
-                if (b.material->IsTransparent() == blended && (blended || !b.material->Backdrop())) draw(b);
+                if (!b.material->IsFloor() && b.material->IsTransparent() == blended) draw(b);
             }
         DrawEffects(*device, frame);
     }
@@ -184,10 +184,8 @@ void Renderer::Render(Runtime&) {
 
 void Renderer::OrderBackdrops() {
     _backdrops.clear();
-    for (int i = 0; i < _batchCount; ++i) {
-        const Material& m = *_batches[static_cast<size_t>(i)].material;
-        if (m.Backdrop() && !m.IsTransparent()) _backdrops.push_back(i);
-    }
+    for (int i = 0; i < _batchCount; ++i)
+        if (_batches[static_cast<size_t>(i)].material->IsFloor()) _backdrops.push_back(i);
     // A handful of batches: an insertion sort keeps pieces of one height in the order they came.
     for (size_t i = 1; i < _backdrops.size(); ++i)
         for (size_t j = i; j > 0 && _batches[static_cast<size_t>(_backdrops[j])].lowest <

@@ -246,7 +246,7 @@ void GlRenderDevice::DrawInstances(const InstanceBatch& batch) {
         glDepthMask(GL_TRUE);
     }
     // An opaque floor piece covers whatever lower piece came before it, and the rest stands on it.
-    UseDepthState(material.Backdrop() && !transparent);
+    UseDepthState(material.IsFloor());
     const MeshProgram& mesh = material.Backdrop() ? _backdropProgram : _meshProgram;
     mesh.program.Use();
     const Color& c = material.GetColor();
