@@ -70,6 +70,14 @@ bool GlRenderDevice::Initialize() {
 
     glGenBuffers(1, &_instanceBuffer);
 
+    // Only a software rasteriser pays for clearing depth; a GPU clears it for next to nothing, and
+    // keeps the whole range's precision.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                          name.find("Software Rasterizer") != std::string::npos;
+    _depthSlices = DepthSlices(software ? SOFTWARE_DEPTH_SLICES : 1);
+
     // Particles: one quad of corners, drawn once per particle.
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
     glGenVertexArrays(1, &_particleVao);
@@ -206,7 +214,11 @@ void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The window's buffer and the smaller target are told apart by size (the target is smaller).
+    const DepthSlices::Frame depth = _depthSlices.Next(_sceneScaled ? sceneWidth : frame.width,
+                                                       _sceneScaled ? sceneHeight : frame.height);
+    glClear(depth.clear ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    glDepthRange(depth.nearValue, depth.farValue);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

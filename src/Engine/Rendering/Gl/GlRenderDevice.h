@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include "Engine/Rendering/Gl/GlPainter2D.h"
+#include "Engine/Rendering/DepthSlices.h"
 #include "Engine/Rendering/Gl/GlProgram.h"
 #include "Engine/Rendering/RenderDevice.h"
 
@@ -69,6 +70,10 @@ private:
     // Counts a scene draw call and flushes GL every DRAWS_PER_FLUSH of them.
     void CountDraw();
     static constexpr int DRAWS_PER_FLUSH = 5;
+    // Frames between depth clears on a software rasteriser. Each slice keeps a quarter of the
+    // precision, still finer than a millimetre across the arena's depth.
+    static constexpr int SOFTWARE_DEPTH_SLICES = 4;
+    DepthSlices _depthSlices{1};
     void SetFrameUniforms(const GlProgram& program);
     // A floor piece: no depth test (nothing is drawn before it but lower floor) and no clip. Anything
     // else: the depth test, and the cut at the floor when there is one.
