@@ -7,8 +7,8 @@
 
 #include <epoxy/gl.h>
 
-#include "Engine/Rendering/Gl/GlPainter2D.h"
 #include "Engine/Rendering/DepthSlices.h"
+#include "Engine/Rendering/Gl/GlPainter2D.h"
 #include "Engine/Rendering/Gl/GlProgram.h"
 #include "Engine/Rendering/RenderDevice.h"
 
@@ -71,7 +71,7 @@ private:
     void CountDraw();
     static constexpr int DRAWS_PER_FLUSH = 5;
     // Frames between depth clears on a software rasteriser. Each slice keeps a quarter of the
-    // precision, still finer than a millimetre across the arena's depth.
+    // precision: with a 24-bit buffer, steps of about a thousandth of a unit at the arena's far end.
     static constexpr int SOFTWARE_DEPTH_SLICES = 4;
     DepthSlices _depthSlices{1};
     void SetFrameUniforms(const GlProgram& program);
