@@ -16,13 +16,15 @@ public:
         bool clear = true;  // clear the depth buffer (to the far value, 1) before drawing
         double nearValue = 0.0, farValue = 1.0;  // the depth range to draw with
     };
-    // The next frame into a depth buffer of this size. A buffer of another size is a new one, with
-    // nothing defined in it, so it is cleared.
-    Frame Next(int width, int height);
+    // The next frame into this depth buffer (any id that tells the buffers drawn into apart) of
+    // this size. Another buffer, or this one at another size, holds nothing defined for the
+    // slices, so it is cleared.
+    Frame Next(unsigned buffer, int width, int height);
 
 private:
     int _count;
     int _slice;
+    unsigned _buffer = 0;
     int _width = -1, _height = -1;
 };
 

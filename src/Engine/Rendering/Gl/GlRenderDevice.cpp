@@ -214,9 +214,9 @@ void GlRenderDevice::BeginFrame(const FrameInfo& frame) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
-    // The window's buffer and the smaller target are told apart by size (the target is smaller).
-    const DepthSlices::Frame depth = _depthSlices.Next(_sceneScaled ? sceneWidth : frame.width,
-                                                       _sceneScaled ? sceneHeight : frame.height);
+    const DepthSlices::Frame depth =
+        _depthSlices.Next(_sceneScaled ? _sceneTarget.framebuffer : 0, _sceneScaled ? sceneWidth : frame.width,
+                          _sceneScaled ? sceneHeight : frame.height);
     glClear(depth.clear ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     glDepthRange(depth.nearValue, depth.farValue);
 
